@@ -1,0 +1,43 @@
+#include "platform/line.h"
+
+#include "platform/twips.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Line::Line(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::setEndsTwips(int x1, int y1, int x2, int y2)
+{
+    m_from = QPoint(twipsToPixels(x1), twipsToPixels(y1));
+    m_to = QPoint(twipsToPixels(x2), twipsToPixels(y2));
+    setGeometry(QRect(m_from, m_to).normalized());
+    update();
+}
+
+void Line::setBorderColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+QColor Line::borderColor() const
+{
+    return m_color.value_or(palette().color(QPalette::Text));
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(borderColor(), 0));
+    const QPoint origin = geometry().topLeft();
+    p.drawLine(m_from - origin, m_to - origin);
+}
+
+} // namespace platform

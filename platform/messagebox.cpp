@@ -1,0 +1,31 @@
+#include "platform/messagebox.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+static MessageAnswerer &answerer()
+{
+    static MessageAnswerer current;
+    return current;
+}
+
+void messageBox(QWidget *parent, const QString &text)
+{
+    if (const MessageAnswerer &answer = answerer()) {
+        answer(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+MessageAnswerer setMessageAnswerer(MessageAnswerer next)
+{
+    MessageAnswerer previous = std::move(answerer());
+    answerer() = std::move(next);
+    return previous;
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/textbox.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include <limits>
+
+namespace platform {
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // The name box sets no limit of its own on the length of its text.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    m_normalPalette = palette();
+    showSelection(false);
+}
+
+void TextBox::setText(const QString &text)
+{
+    const bool changed = text != QLineEdit::text();
+    {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(text);
+        setCursorPosition(0);
+    }
+    if (changed)
+        emit Change();
+}
+
+int TextBox::selStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextBox::selLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = selStart();
+    const int room = int(QLineEdit::text().size()) - start;
+    const int n = qBound(0, length, room);
+    if (n == 0) {
+        deselect();
+        setCursorPosition(start);
+    } else {
+        setSelection(start, n);
+    }
+}
+
+void TextBox::giveFocus()
+{
+    if (hasFocus())
+        return;
+    m_gotFocusDone = false;
+    setFocus(Qt::OtherFocusReason);
+    // In a window that is not active yet Qt delivers the focus later, with
+    // the window's activation; the old run time ran GotFocus at once.
+    if (!m_gotFocusDone) {
+        m_gotFocusDone = true;
+        emit GotFocus();
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    // Qt would select all on Tab or a shortcut; GotFocus decides instead.
+    QFocusEvent neutral(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&neutral);
+    showSelection(true);
+    // Coming back from another window (a message box, a menu) is no new focus.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    m_gotFocusDone = true;
+    emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    // Qt drops the selection when the focus leaves; the box keeps it.
+    QFocusEvent keep(event->type(), Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&keep);
+    showSelection(false);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void TextBox::showSelection(bool visible)
+{
+    QPalette pal = m_normalPalette;
+    if (!visible) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Highlight, pal.color(group, QPalette::Base));
+            pal.setColor(group, QPalette::HighlightedText, pal.color(group, QPalette::Text));
+        }
+    }
+    setPalette(pal);
+}
+
+} // namespace platform

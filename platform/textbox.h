@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace platform {
+
+// A single-line text box that behaves like the name boxes of the old
+// Windows run time:
+//  - every assignment of the text from code puts the selection start at the
+//    beginning and then fires Change at once, nested inside the assignment;
+//    user edits fire the same Change;
+//  - the selection length counts from the selection start;
+//  - the selection survives losing the focus (hidden while unfocused), and
+//    Qt's own select-all on Tab or shortcut focus is left out, so that the
+//    GotFocus handler alone decides what is selected.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    // Hides QLineEdit::setText on purpose: see the class comment.
+    void setText(const QString &text);
+
+    int selStart() const;
+    int selLength() const;
+    // Selects `length` characters from the selection start, clamped to the end.
+    void setSelLength(int length);
+
+    // Gives the box the keyboard focus; GotFocus runs before this returns,
+    // unless the box had the focus already.
+    void giveFocus();
+
+signals:
+    void Change();
+    void GotFocus();
+    void DblClick();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void showSelection(bool visible);
+
+    QPalette m_normalPalette;
+    bool m_gotFocusDone = false;
+};
+
+} // namespace platform

@@ -1,0 +1,4 @@
+#pragma once
+
+// Starts the program inside a running QApplication: opens its windows.
+void startProgram();

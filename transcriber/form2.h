@@ -1,0 +1,112 @@
+#pragma once
+
+// Form2, the main window. How the pieces fit:
+//  - form2layout.cpp holds the window's layout as data (twips, stacking
+//    and tab order); the constructor builds the controls from it.
+//  - form2.cpp: the window, its Load handling and the name box's focus
+//    handlers.
+//  - form2_transcription.cpp: blanking the cells, the key and picture
+//    passes, Transform, the name box's Change handler (length warning,
+//    character check, online run), the modes and Clear.
+//  - form2_menus.cpp: the numerals chart, the About box and Exit.
+// The handlers share the four window-level variables below, named as the
+// rest of the program knows them.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QVector>
+
+#include <array>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class PictureBox;
+class Shape;
+class TextBox;
+} // namespace platform
+
+class Form3;
+class Form4;
+
+class Form2 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+    ~Form2() override;
+
+    // The window state.
+    QString data_to_be_translated;
+    qint16 transleted_field_length = 0;
+    qint16 counter = 0;
+    qint16 onlineflage = 0; // -1 online, 0 on demand
+
+    // The letter key of one lower-cased valid character.
+    QString translate_letter_to_sildrev(const QString &letter);
+
+    // Cell `index`, 1 to 100.
+    platform::PictureBox *letter(int index) const;
+    // The sign box named by `key` ("a" to "z", "space"), or null.
+    platform::PictureBox *signBox(const QString &key) const;
+
+    platform::PictureBox *Picture1 = nullptr;
+    platform::PictureBox *Picture2 = nullptr;
+    platform::PictureBox *Picture3 = nullptr;
+    platform::TextBox *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    std::array<platform::Shape *, 6> Shapes{}; // Shape1 to Shape6
+
+    QMenu *File = nullptr;
+    QMenu *View = nullptr;
+    QMenu *Options = nullptr;
+    QAction *Exit = nullptr;
+    QAction *H_Numbers = nullptr;
+    QAction *online = nullptr;
+    QAction *B_pressed = nullptr;
+    QAction *About = nullptr;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void connectHandlers();
+
+    void Form_Load();
+    void Text1_Change();
+    void Text1_GotFocus();
+    void Text1_DblClick();
+    void Command1_Click();
+    void Command2_Click();
+    void online_Click();
+    void B_pressed_Click();
+    void H_Numbers_Click();
+    void About_Click();
+    void Exit_Click();
+
+    void blankAllCells();
+    void keyPass(QVector<QString> &keys);
+    void picturePass(const QVector<QString> &keys);
+    bool positionIsValid() const;
+    qint16 lastPosition() const;
+    void onlineRun();
+
+    QWidget *m_client = nullptr;
+    QVector<platform::PictureBox *> m_cells;      // index 0 unused
+    QVector<platform::PictureBox *> m_signBoxes;  // in the order of alphabet::letterKeys()
+    bool m_loaded = false;
+    bool m_cutting = false;
+
+    QPointer<Form3> m_form3;
+    QPointer<Form4> m_form4;
+};
