@@ -17,25 +17,69 @@ TextBox::TextBox(QWidget *parent)
     showSelection(false);
 }
 
+QString TextBox::text() const
+{
+    return m_pending ? m_pendingText : QLineEdit::text();
+}
+
 void TextBox::setText(const QString &text)
 {
-    const bool changed = text != QLineEdit::text();
-    {
-        const QSignalBlocker quiet(this);
-        QLineEdit::setText(text);
-        setCursorPosition(0);
+    const bool changed = text != this->text();
+    if (m_deferrals > 0) {
+        m_pendingText = text;
+        m_pending = true;
+    } else {
+        assign(text);
     }
     if (changed)
         emit Change();
 }
 
+void TextBox::assign(const QString &text)
+{
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::settle()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    assign(m_pendingText);
+    m_pendingText.clear();
+}
+
+TextBox::Deferral::Deferral(TextBox &box)
+    : m_box(box)
+{
+    ++m_box.m_deferrals;
+}
+
+TextBox::Deferral::~Deferral()
+{
+    if (--m_box.m_deferrals == 0)
+        m_box.settle();
+}
+
+bool TextBox::event(QEvent *event)
+{
+    // Whatever reaches the box (painting, keys, the mouse, the focus) sees
+    // the text as assigned.
+    settle();
+    return QLineEdit::event(event);
+}
+
 int TextBox::selStart() const
 {
+    const_cast<TextBox *>(this)->settle();
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
 int TextBox::selLength() const
 {
+    const_cast<TextBox *>(this)->settle();
     return hasSelectedText() ? int(selectedText().size()) : 0;
 }
 
@@ -54,6 +98,7 @@ void TextBox::setSelLength(int length)
 
 void TextBox::giveFocus()
 {
+    settle();
     if (hasFocus())
         return;
     m_gotFocusDone = false;

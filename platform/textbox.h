@@ -20,8 +20,25 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
-    // Hides QLineEdit::setText on purpose: see the class comment.
+    // Hide QLineEdit's own on purpose: see the class comment.
+    QString text() const;
     void setText(const QString &text);
+
+    // While a Deferral lives, assignments only keep the new text aside: the
+    // box lays it out once, when the Deferral ends or when it is next drawn
+    // or used, however many assignments came in between. Long texts cut one
+    // character at a time stay cheap that way.
+    class Deferral
+    {
+    public:
+        explicit Deferral(TextBox &box);
+        ~Deferral();
+        Deferral(const Deferral &) = delete;
+        Deferral &operator=(const Deferral &) = delete;
+
+    private:
+        TextBox &m_box;
+    };
 
     int selStart() const;
     int selLength() const;
@@ -38,12 +55,19 @@ signals:
     void DblClick();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void assign(const QString &text);
+    void settle();
     void showSelection(bool visible);
+
+    int m_deferrals = 0;
+    bool m_pending = false;
+    QString m_pendingText;
 
     QPalette m_normalPalette;
     bool m_gotFocusDone = false;

@@ -131,6 +131,7 @@ void Form2::Text1_Change()
         // Each cut starts a run over the shortened text: its warning, then
         // its check, which finds the same refused character again while it
         // is still there; the characters before it passed already.
+        const platform::TextBox::Deferral layoutOnce(*Text1);
         do {
             platform::messageBox(this, kNotALetter);
             const QString text = Text1->text();
