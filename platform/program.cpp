@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 
 namespace platform {
@@ -15,7 +16,10 @@ void endProgram()
         // The caller may be a handler of one of these windows.
         window->deleteLater();
     }
-    QCoreApplication::exit(0);
+    // Outside a running event loop there is nothing to leave, and exit()
+    // would make every later loop return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void destroyEndedWindows()

@@ -225,10 +225,12 @@ void Form2::setVisible(bool visible)
 
 void Form2::Form_Load()
 {
-    // The outer size must be known before the window is centred.
+    // The outer size, frame included, must be known before the window is
+    // centred: lay it out and make its platform window.
     ensurePolished();
     layout()->activate();
     adjustSize();
+    create();
     platform::centreAtLoad(this);
     Text1->setSelLength(int(Text1->text().size()));
 }

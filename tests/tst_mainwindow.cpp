@@ -1,0 +1,579 @@
+// The main window as it opens: its controls' places, stacking and tab
+// order, what it shows, its state after loading, the name box's selection
+// on focus, and its menus and shortcut keys.
+
+#include "platform/picturebox.h"
+#include "platform/program.h"
+#include "platform/shape.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+#include "tests/testsupport.h"
+#include "transcriber/form2.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct TwipsRect
+{
+    int left, top, width, height;
+};
+
+QRect px(const TwipsRect &t)
+{
+    return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
+}
+
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xffffff;
+}
+
+const QRgb kCover = qRgb(255, 255, 192) & 0xffffff;
+const QRgb kGrey = qRgb(224, 224, 224) & 0xffffff;
+const QRgb kWhite = qRgb(255, 255, 255) & 0xffffff;
+const QRgb kRed = qRgb(128, 0, 0) & 0xffffff;
+const QRgb kGreen = qRgb(0, 192, 0) & 0xffffff;
+const QRgb kBlack = qRgb(0, 0, 0) & 0xffffff;
+
+} // namespace
+
+Q_DECLARE_METATYPE(TwipsRect)
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window();
+    void controlPlaces_data();
+    void controlPlaces();
+    void cellPlaces_data();
+    void cellPlaces();
+    void hiddenCells();
+    void stackingOrder();
+    void whatTheWindowShows();
+    void coverPanelHidesGridButStrips();
+    void decorationsShowTheirPicturesUncut();
+    void stateAfterLoad();
+    void centring();
+    void tabChain();
+    void selectionOnFocus_data();
+    void selectionOnFocus();
+    void typingReplacesPlaceholder();
+    void doubleClickSelectsToTheEnd();
+    void enterAndEscPressNoButton();
+    void shortcutsInNameBox();
+    void menus();
+    void exitAndCloseBoxEndTheProgram_data();
+    void exitAndCloseBoxEndTheProgram();
+};
+
+void tst_mainwindow::window()
+{
+    auto form = testsupport::openMainWindow();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Vardek Sildrevantic Transformer"));
+    QCOMPARE(form->centralWidget()->size(), QSize(613, 298));
+    // The client area lies under the menu bar, and the window cannot be resized.
+    QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->size(), QSize(613, 298 + form->menuBar()->height()));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & (Qt::Tool & ~Qt::Window)));
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes().size(), 2);
+}
+
+void tst_mainwindow::controlPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TwipsRect>("place");
+    QTest::addColumn<bool>("shown");
+    const struct
+    {
+        const char *name;
+        TwipsRect place;
+        bool shown;
+    } rows[] = {
+        {"Picture3", {240, 240, 8460, 3450}, true},
+        {"Text1", {3930, 3825, 4800, 435}, true},
+        {"Command1", {2385, 3825, 1515, 435}, true},
+        {"Command2", {285, 3795, 1320, 435}, true},
+        {"space", {4290, 1695, 855, 855}, false},
+        {"a", {4275, 1695, 855, 855}, true},
+        {"b", {4350, 1680, 855, 855}, true},
+        {"c", {4305, 1665, 855, 855}, true},
+        {"d", {4320, 1680, 855, 855}, true},
+        {"g", {4320, 1680, 855, 855}, true},
+        {"h", {4320, 1665, 855, 855}, true},
+        {"j", {4335, 1680, 855, 855}, true},
+        {"k", {4320, 1665, 855, 855}, true},
+        {"m", {4305, 1665, 855, 855}, true},
+        {"n", {4305, 1680, 855, 855}, true},
+        {"o", {4305, 1710, 855, 855}, true},
+        {"p", {4305, 1710, 855, 855}, true},
+        {"q", {4290, 1680, 855, 855}, true},
+        {"r", {4305, 1695, 855, 855}, true},
+        {"u", {4305, 1695, 855, 855}, true},
+        {"v", {4305, 1710, 855, 855}, true},
+        {"w", {4290, 1695, 855, 855}, true},
+        {"x", {4305, 1680, 855, 855}, true},
+        {"z", {4305, 1695, 855, 855}, true},
+        {"Picture1", {8715, 240, 480, 3420}, true},
+        {"Picture2", {255, 3660, 8940, 795}, true},
+        {"VScroll1", {8895, 225, 285, 3450}, false},
+        {"Shape1", {195, 0, 8985, 45}, true},
+        {"Shape2", {225, 60, 8955, 45}, true},
+        {"Shape3", {210, 120, 8970, 45}, true},
+        {"Shape4", {210, 180, 8970, 45}, true},
+        {"Shape5", {180, -30, 45, 4485}, true},
+        {"Shape6", {0, 0, 45, 4485}, true},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.place << r.shown;
+}
+
+void tst_mainwindow::controlPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(TwipsRect, place);
+    QFETCH(bool, shown);
+    auto form = testsupport::openMainWindow();
+    QWidget *control = form->centralWidget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->geometry(), px(place));
+    QCOMPARE(control->isVisible(), shown);
+}
+
+void tst_mainwindow::cellPlaces_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<TwipsRect>("place");
+    const int lefts[4][10] = {
+        {240, 1080, 1920, 2775, 3615, 4455, 5295, 6150, 7005, 7860},
+        {255, 1080, 1920, 2775, 3600, 4455, 5310, 6165, 7005, 7860},
+        {240, 1065, 1905, 2745, 3600, 4440, 5295, 6150, 7005, 7860},
+        {240, 1065, 1920, 2760, 3600, 4455, 5310, 6150, 7005, 7860},
+    };
+    const int tops[4] = {240, 1095, 1950, 2805};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 10; ++column) {
+            const int index = row * 10 + column + 1;
+            int top = tops[row];
+            int height = 855;
+            if (index == 10)
+                top = 225;
+            if (index == 20)
+                top = 1080;
+            if (index == 30) {
+                top = 1935;
+                height = 870;
+            }
+            QTest::addRow("cell %d", index) << index << TwipsRect{lefts[row][column], top, 855, height};
+        }
+    }
+}
+
+void tst_mainwindow::cellPlaces()
+{
+    QFETCH(int, index);
+    QFETCH(TwipsRect, place);
+    auto form = testsupport::openMainWindow();
+    auto *cell = form->centralWidget()->findChild<platform::PictureBox *>(QStringLiteral("letter(%1)").arg(index));
+    QVERIFY(cell);
+    QCOMPARE(cell, form->letter(index));
+    QCOMPARE(cell->geometry(), px(place));
+    QVERIFY(cell->isVisible());
+    QCOMPARE(cell->frameStyle(), int(QFrame::NoFrame));
+    QCOMPARE(cell->palette().color(QPalette::Window), form->palette().color(QPalette::Base));
+}
+
+void tst_mainwindow::hiddenCells()
+{
+    auto form = testsupport::openMainWindow();
+    for (int index = 41; index <= 100; ++index) {
+        const int j = (index - 41) % 10 + 1;
+        const QRect cell = form->letter(index)->geometry();
+        const QRect above = form->letter(j)->geometry();
+        QVERIFY2(!form->letter(index)->isVisible(), qPrintable(QString::number(index)));
+        QVERIFY(qAbs(cell.x() - above.x()) * 15 <= 45);
+        QVERIFY(cell.y() * 15 >= 225 && cell.y() * 15 <= 270);
+        QCOMPARE(cell.size(), index % 10 == 0 ? QSize(56, 57) : QSize(57, 57));
+    }
+    // Every cell starts with a blank picture of its own.
+    QSet<qint64> pictures;
+    for (int index = 1; index <= 100; ++index)
+        pictures.insert(form->letter(index)->picture().cacheKey());
+    QCOMPARE(pictures.size(), 100);
+    QVERIFY(!pictures.contains(form->signBox(QStringLiteral("space"))->picture().cacheKey()));
+}
+
+void tst_mainwindow::stackingOrder()
+{
+    auto form = testsupport::openMainWindow();
+    // From the top of the stack down.
+    QStringList expected{QStringLiteral("Picture3"), QStringLiteral("Command2")};
+    auto cells = [&](int from, int to) {
+        const int step = from <= to ? 1 : -1;
+        for (int i = from; i != to + step; i += step)
+            expected << QStringLiteral("letter(%1)").arg(i);
+    };
+    cells(91, 100);
+    cells(81, 90);
+    cells(71, 80);
+    cells(61, 70);
+    cells(51, 59);
+    cells(41, 49);
+    cells(40, 31);
+    expected << QStringLiteral("Command1") << QStringLiteral("Text1");
+    cells(30, 30);
+    cells(20, 20);
+    cells(29, 21);
+    cells(19, 11);
+    cells(9, 1);
+    expected << QStringLiteral("space");
+    for (char c = 'z'; c >= 'a'; --c)
+        expected << QString(QChar(c));
+    expected << QStringLiteral("VScroll1") << QStringLiteral("Picture1");
+    cells(60, 60);
+    cells(50, 50);
+    cells(10, 10);
+    expected << QStringLiteral("Picture2");
+    for (int i = 6; i >= 1; --i)
+        expected << QStringLiteral("Shape%1").arg(i);
+
+    QStringList painted; // children paint in order, the last on top
+    for (QObject *child : form->centralWidget()->children())
+        if (child->isWidgetType())
+            painted.prepend(child->objectName());
+    QCOMPARE(painted, expected);
+}
+
+void tst_mainwindow::whatTheWindowShows()
+{
+    auto form = testsupport::openMainWindow();
+    const QImage shot = form->centralWidget()->grab().toImage();
+    QCOMPARE(shot.size(), QSize(613, 298));
+    // Four dark red bars across the top, each 3 pixels: outline, fill, outline.
+    for (int y : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14})
+        QCOMPARE(at(shot, 300, y), kRed);
+    for (int y : {3, 7, 11})
+        QCOMPARE(at(shot, 300, y), kGrey);
+    // Two green bars down the left edge, outlined in the window-text colour.
+    const QRgb text = form->palette().color(QPalette::Text).rgb() & 0xffffff;
+    for (int y : {30, 150, 290}) {
+        QCOMPARE(at(shot, 0, y), text);
+        QCOMPARE(at(shot, 1, y), kGreen);
+        QCOMPARE(at(shot, 2, y), text);
+        QCOMPARE(at(shot, 12, y), text);
+        QCOMPARE(at(shot, 13, y), kGreen);
+        QCOMPARE(at(shot, 14, y), text);
+    }
+    QCOMPARE(text, kBlack);
+    // The window's own grey between the bars and below the banner.
+    QCOMPARE(at(shot, 7, 150), kGrey);
+    QCOMPARE(at(shot, 612, 297), kGrey);
+    // The cover panel over the grid.
+    QCOMPARE(at(shot, 100, 100), kCover);
+    QCOMPARE(at(shot, 560, 220), kCover);
+}
+
+void tst_mainwindow::coverPanelHidesGridButStrips()
+{
+    auto form = testsupport::openMainWindow();
+    const QImage covered = form->centralWidget()->grab().toImage();
+    // Cells 10, 20, 30 and 40 reach one pixel past the cover panel on the
+    // right, and cell 10 one pixel above it.
+    for (int y : {20, 80, 140, 200, 240})
+        QCOMPARE(at(covered, 580, y), kWhite);
+    for (int x : {524, 550, 580})
+        QCOMPARE(at(covered, x, 15), kWhite);
+    QCOMPARE(at(covered, 500, 15), kGrey);
+    for (int i = 1; i <= 40; ++i) {
+        const QRect cell = form->letter(i)->geometry();
+        QCOMPARE(at(covered, cell.center().x(), cell.center().y()), kCover);
+    }
+
+    // Once the cover panel is gone the forty cells show.
+    form->Picture3->hide();
+    const QImage grid = form->centralWidget()->grab().toImage();
+    for (int i = 1; i <= 40; ++i) {
+        const QRect cell = form->letter(i)->geometry();
+        QCOMPARE(at(grid, cell.right() - 1, cell.bottom() - 1), kWhite);
+    }
+}
+
+void tst_mainwindow::decorationsShowTheirPicturesUncut()
+{
+    auto form = testsupport::openMainWindow();
+    form->Picture3->hide();
+    const QImage shot = form->centralWidget()->grab().toImage();
+    struct
+    {
+        const char *file;
+        QRect box;
+    } decorations[] = {
+        {":/side-strip.bmp", QRect(581, 16, 32, 228)},
+        {":/banner.bmp", QRect(17, 244, 596, 53)},
+    };
+    for (const auto &d : decorations) {
+        const QImage picture = QImage(QString::fromLatin1(d.file)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(picture.width() > d.box.width() && picture.height() > d.box.height());
+        int compared = 0;
+        for (int y = 0; y < d.box.height(); y += 3) {
+            for (int x = 0; x < d.box.width(); x += 3) {
+                const QPoint p = d.box.topLeft() + QPoint(x, y);
+                // Where a button or the name box lies over the banner, skip.
+                if (form->centralWidget()->childAt(p) != form->centralWidget()->findChild<QWidget *>(
+                        d.file[2] == 's' ? QStringLiteral("Picture1") : QStringLiteral("Picture2")))
+                    continue;
+                QCOMPARE(at(shot, p.x(), p.y()), picture.pixel(x, y) & 0xffffff);
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 500);
+    }
+}
+
+void tst_mainwindow::stateAfterLoad()
+{
+    auto form = testsupport::openMainWindow();
+    QVERIFY(form->data_to_be_translated.isEmpty());
+    QCOMPARE(form->transleted_field_length, qint16(0));
+    QCOMPARE(form->counter, qint16(0));
+    QCOMPARE(form->onlineflage, qint16(0));
+    QVERIFY(form->Command1->isEnabled());
+    QVERIFY(form->Picture3->isVisible());
+    QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, QLatin1Char('.')));
+    QVERIFY(form->Text1->hasFocus());
+    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+    QCOMPARE(form->Text1->selStart(), 0);
+    QCOMPARE(form->Text1->selLength(), 19);
+    QCOMPARE(form->Text1->selectedText(), form->Text1->text());
+    QCOMPARE(form->VScroll1->isVisible(), false);
+    QCOMPARE(form->Command1->font().pointSize(), 18);
+    QCOMPARE(form->Command1->font().family(), QStringLiteral("Script"));
+    QCOMPARE(form->Command2->font(), form->Command1->font());
+}
+
+void tst_mainwindow::centring()
+{
+    // A screen of 1024 x 768 pixels and the splash window's 5805 x 2370 twips.
+    QCOMPARE(platform::centredEdge(15360.f, 5805.f), 4777.5f);
+    QCOMPARE(platform::centredEdge(11520.f, 2370.f), 4575.f);
+    // A screen smaller than the window.
+    QCOMPARE(platform::centredEdge(6000.f, 9195.f), -1597.5f);
+
+    auto form = testsupport::openMainWindow();
+    const QRect screen = form->screen()->geometry();
+    const QRect outer = form->frameGeometry();
+    const float left = (float(screen.width() * 15) - float(outer.width() * 15)) / 2.f;
+    const float top = (float(screen.height() * 15) - float(outer.height() * 15)) / 2.f;
+    QCOMPARE(outer.x(), int(std::floor(left / 15.f)));
+    QCOMPARE(outer.y(), int(std::floor(top / 15.f)));
+    // Nothing moves a window back onto the screen.
+    platform::setLeftTwips(form.get(), -1597.5f);
+    platform::setTopTwips(form.get(), -30.f);
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(-107, -2));
+}
+
+void tst_mainwindow::tabChain()
+{
+    auto form = testsupport::openMainWindow();
+    QWidget *order[] = {form->Text1, form->Command1, form->Command2, form->Text1};
+    for (int i = 1; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->Command2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+
+    // A disabled Transform is passed over.
+    form->Command1->setEnabled(false);
+    QTest::keyClick(form->Text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Command2);
+    QTest::keyClick(form->Command2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Text1);
+}
+
+void tst_mainwindow::selectionOnFocus_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caret");   // where the selection start stands before the focus leaves
+    QTest::addColumn<int>("expectedStart");
+    QTest::addColumn<int>("expectedLength");
+    QTest::newRow("placeholder selected") << QString() << -1 << 0 << 19;
+    QTest::newRow("start at the end") << QStringLiteral("abc") << 3 << 3 << 0;
+    QTest::newRow("start at the beginning") << QStringLiteral("abc") << 0 << 0 << 3;
+    QTest::newRow("start inside") << QStringLiteral("abcde") << 2 << 2 << 3;
+}
+
+void tst_mainwindow::selectionOnFocus()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, caret);
+    QFETCH(int, expectedStart);
+    QFETCH(int, expectedLength);
+    testsupport::MessageRecorder messages;
+    auto form = testsupport::openMainWindow();
+    if (!typed.isEmpty())
+        QTest::keyClicks(form->Text1, typed);
+    if (caret >= 0)
+        form->Text1->setCursorPosition(caret);
+
+    // By Tab: away to Transform and Clear, and back.
+    QTest::keyClick(form->Text1, Qt::Key_Tab);
+    QTest::keyClick(form->Command1, Qt::Key_Tab);
+    QTest::keyClick(form->Command2, Qt::Key_Tab);
+    QVERIFY(form->Text1->hasFocus());
+    QCOMPARE(form->Text1->selStart(), expectedStart);
+    QCOMPARE(form->Text1->selLength(), expectedLength);
+
+    // By Shift+Tab from Transform.
+    form->Command1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->Command1, Qt::Key_Backtab);
+    QVERIFY(form->Text1->hasFocus());
+    QCOMPARE(form->Text1->selStart(), expectedStart);
+    QCOMPARE(form->Text1->selLength(), expectedLength);
+
+    // By code.
+    form->Command2->setFocus(Qt::OtherFocusReason);
+    form->Text1->giveFocus();
+    QCOMPARE(form->Text1->selStart(), expectedStart);
+    QCOMPARE(form->Text1->selLength(), expectedLength);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void tst_mainwindow::typingReplacesPlaceholder()
+{
+    auto form = testsupport::openMainWindow();
+    QTest::keyClicks(form->Text1, QStringLiteral("r"));
+    QCOMPARE(form->Text1->text(), QStringLiteral("r"));
+
+    // By mouse: the click puts the caret where it lands, nothing selected.
+    form->Command2->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(form->Text1, Qt::LeftButton, {}, QPoint(form->Text1->width() - 5, form->Text1->height() / 2));
+    QVERIFY(form->Text1->hasFocus());
+    QCOMPARE(form->Text1->selLength(), 0);
+    QCOMPARE(form->Text1->cursorPosition(), 1);
+}
+
+void tst_mainwindow::doubleClickSelectsToTheEnd()
+{
+    auto form = testsupport::openMainWindow();
+    // Double-click on "your": the selection then runs from that word to the end.
+    int x = 0;
+    while (x < form->Text1->width() && form->Text1->cursorPositionAt(QPoint(x, 5)) < 7)
+        ++x;
+    QTest::mouseDClick(form->Text1, Qt::LeftButton, {}, QPoint(x, form->Text1->height() / 2));
+    QCOMPARE(form->Text1->selStart(), 5);
+    QCOMPARE(form->Text1->selectedText(), QStringLiteral("your name here"));
+}
+
+void tst_mainwindow::enterAndEscPressNoButton()
+{
+    testsupport::MessageRecorder messages;
+    auto form = testsupport::openMainWindow();
+    QSignalSpy transform(form->Command1, &QPushButton::clicked);
+    QSignalSpy clear(form->Command2, &QPushButton::clicked);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(form->Text1, key);
+    QCOMPARE(transform.count(), 0);
+    QCOMPARE(clear.count(), 0);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+    QVERIFY(form->Picture3->isVisible());
+}
+
+void tst_mainwindow::shortcutsInNameBox()
+{
+    auto form = testsupport::openMainWindow();
+    QVERIFY(form->Text1->hasFocus());
+    QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(form->onlineflage, qint16(-1));
+    QVERIFY(!form->Command1->isEnabled());
+    QTest::keyClick(form->Text1, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(form->onlineflage, qint16(0));
+    QVERIFY(form->Command1->isEnabled());
+    // Neither shortcut touched the name box.
+    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+
+    QPointer<Form2> window = form.release();
+    QSignalSpy exit(window->Exit, &QAction::triggered);
+    QTest::keyClick(window->Text1, Qt::Key_F4, Qt::ShiftModifier);
+    QCOMPARE(exit.count(), 1);
+    platform::destroyEndedWindows();
+    QVERIFY(window.isNull());
+}
+
+void tst_mainwindow::menus()
+{
+    auto form = testsupport::openMainWindow();
+    const QList<QAction *> bar = form->menuBar()->actions();
+    QStringList captions;
+    for (QAction *a : bar)
+        captions << a->text();
+    QCOMPARE(captions, (QStringList{"&File", "&View", "&Options", "&About"}));
+    QVERIFY(bar[3]->menu() == nullptr);
+    QCOMPARE(bar[3], form->About);
+
+    struct
+    {
+        QAction *action;
+        QMenu *menu;
+        const char *caption;
+        QKeySequence key;
+    } items[] = {
+        {form->Exit, form->File, "Exit", QKeySequence(QStringLiteral("Shift+F4"))},
+        {form->H_Numbers, form->View, "&Sildrevantic Numbers", QKeySequence()},
+        {form->online, form->Options, "Online transformation", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {form->B_pressed, form->Options, "On demand transformation", QKeySequence(QStringLiteral("Ctrl+B"))},
+    };
+    for (const auto &item : items) {
+        QVERIFY(item.menu->actions().contains(item.action));
+        QCOMPARE(item.action->text(), QString::fromLatin1(item.caption));
+        QCOMPARE(item.action->shortcut(), item.key);
+        QVERIFY(item.action->isEnabled());
+        QVERIFY(!item.action->isCheckable());
+    }
+    QCOMPARE(form->Options->actions(), (QList<QAction *>{form->online, form->B_pressed}));
+}
+
+void tst_mainwindow::exitAndCloseBoxEndTheProgram_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("close box") << true;
+}
+
+void tst_mainwindow::exitAndCloseBoxEndTheProgram()
+{
+    QFETCH(bool, byCloseBox);
+    QPointer<Form2> window = testsupport::openMainWindow().release();
+    // The program's own event loop ends too.
+    QTimer::singleShot(0, window, [&] {
+        if (byCloseBox)
+            window->close();
+        else
+            window->Exit->trigger();
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    platform::destroyEndedWindows();
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
