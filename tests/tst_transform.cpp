@@ -1,0 +1,293 @@
+// Transform on demand: what the grid shows for a name, what a refused name
+// leaves behind, and the message box the user answers.
+
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "tests/testsupport.h"
+#include "transcriber/form2.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("Type your name here");
+const QString kTypeSomething = QStringLiteral("You must type at least one character..");
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char('_'));
+}
+
+// Puts a text into the name box without the character check, to reach the
+// passes with characters that typing never leaves there.
+void placeUnchecked(Form2 &form, const QString &text)
+{
+    const QSignalBlocker quiet(form.Text1);
+    static_cast<QLineEdit *>(form.Text1)->setText(text);
+}
+
+void clearNameBox(Form2 &form)
+{
+    form.Text1->selectAll();
+    QTest::keyClick(form.Text1, Qt::Key_Delete);
+    QCOMPARE(form.Text1->text(), QString());
+}
+
+QRgb centreOf(const Form2 &form, int cell)
+{
+    const QImage shot = form.centralWidget()->grab().toImage();
+    return shot.pixel(form.letter(cell)->geometry().center()) & 0xffffff;
+}
+
+} // namespace
+
+class tst_transform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedAtStart();
+    void refused_data();
+    void refused();
+    void transcribed_data();
+    void transcribed();
+    void uncheckedCharactersKeepPositions();
+    void gridShowsTheSignPictures();
+    void shorterNameAfterLonger();
+    void longNames_data();
+    void longNames();
+    void refusalAfterTranscription();
+    void sameNameTwice();
+    void realMessageBox();
+};
+
+void tst_transform::refusedAtStart()
+{
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    QCOMPARE(messages.texts(), QStringList{kTypeSomething});
+    // While the box shows, the cells are blank and the refused text stands.
+    QCOMPARE(messages.messages[0].nameBox, kPlaceholder);
+    QCOMPARE(messages.messages[0].grid, blanks(40));
+    QVERIFY(messages.messages[0].coverShown);
+    // Then the name box is empty and has the focus; the cover stays.
+    QCOMPARE(form->Text1->text(), QString());
+    QVERIFY(form->Text1->hasFocus());
+    QCOMPARE(form->Text1->selLength(), 0);
+    QVERIFY(form->Picture3->isVisible());
+    QCOMPARE(centreOf(*form, 1), qRgb(255, 255, 192) & 0xffffff);
+    QCOMPARE(form->data_to_be_translated, kPlaceholder);
+    QCOMPARE(form->transleted_field_length, qint16(19));
+}
+
+void tst_transform::refused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("placeholder typed") << kPlaceholder;
+}
+
+void tst_transform::refused()
+{
+    QFETCH(QString, typed);
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    clearNameBox(*form);
+    QTest::keyClicks(form->Text1, typed);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{kTypeSomething});
+    QCOMPARE(messages.messages[0].nameBox, typed);
+    QCOMPARE(form->Text1->text(), QString());
+    QVERIFY(form->Text1->hasFocus());
+    QVERIFY(form->Picture3->isVisible());
+    QCOMPARE(form->transleted_field_length, qint16(typed.size()));
+}
+
+void tst_transform::transcribed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("R then a") << QStringLiteral("Ra") << QStringLiteral("ra") + blanks(38);
+    QTest::newRow("capitals as small letters") << QStringLiteral("RAMSES") << QStringLiteral("ramses") + blanks(34);
+    QTest::newRow("blank inside") << QStringLiteral("abc def") << QStringLiteral("abc_def") + blanks(33);
+    QTest::newRow("blanks only") << QStringLiteral("   ") << blanks(40);
+    QTest::newRow("placeholder in small letters")
+        << QStringLiteral("type your name here") << QStringLiteral("type_your_name_here") + blanks(21);
+    QTest::newRow("placeholder in capitals")
+        << QStringLiteral("TYPE YOUR NAME HERE") << QStringLiteral("type_your_name_here") + blanks(21);
+    QTest::newRow("placeholder less a letter")
+        << QStringLiteral("Type your name her") << QStringLiteral("type_your_name_her") + blanks(22);
+    QTest::newRow("forty letters") << QString(40, QLatin1Char('k')) << QString(40, QLatin1Char('k'));
+}
+
+void tst_transform::transcribed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, grid);
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    clearNameBox(*form);
+    QTest::keyClicks(form->Text1, typed);
+    form->Text1->setCursorPosition(1);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(!form->Picture3->isVisible());
+    QCOMPARE(testsupport::grid(*form), grid);
+    QCOMPARE(testsupport::grid(*form, 41, 100), blanks(60));
+    QCOMPARE(form->data_to_be_translated, typed);
+    QCOMPARE(form->transleted_field_length, qint16(typed.size()));
+    // The name box keeps the text as typed, its selection, and the focus
+    // stays on the button.
+    QCOMPARE(form->Text1->text(), typed);
+    QCOMPARE(form->Text1->cursorPosition(), 1);
+    QVERIFY(form->Command1->hasFocus());
+}
+
+void tst_transform::uncheckedCharactersKeepPositions()
+{
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    placeUnchecked(*form, QStringLiteral("a-b7c\u00e9d"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(testsupport::grid(*form, 1, 8), QStringLiteral("a_b_c_d_"));
+}
+
+void tst_transform::gridShowsTheSignPictures()
+{
+    auto form = testsupport::openMainWindow();
+    QTest::keyClicks(form->Text1, QStringLiteral("Ra b"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QImage shot = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const struct
+    {
+        int cell;
+        QString sign;
+    } expected[] = {{1, "r"}, {2, "a"}, {3, "space"}, {4, "b"}, {5, "space"}, {40, "space"}};
+    for (const auto &e : expected) {
+        const QImage picture = form->signBox(e.sign)->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin = form->letter(e.cell)->geometry().topLeft();
+        // Where the right neighbour lies over the cell, the neighbour shows.
+        const int visibleWidth = qMin(picture.width(),
+                                      e.cell % 10 ? form->letter(e.cell + 1)->x() - origin.x() : picture.width());
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < visibleWidth; ++x)
+                QCOMPARE(shot.pixel(origin + QPoint(x, y)), picture.pixel(x, y));
+    }
+}
+
+void tst_transform::shorterNameAfterLonger()
+{
+    auto form = testsupport::openMainWindow();
+    QTest::keyClicks(form->Text1, QStringLiteral("nefertem"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(testsupport::grid(*form, 1, 9), QStringLiteral("nefertem_"));
+    form->Text1->selectAll();
+    QTest::keyClicks(form->Text1, QStringLiteral("ptah"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(testsupport::grid(*form, 1, 9), QStringLiteral("ptah_____"));
+}
+
+void tst_transform::longNames_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("45") << 45;
+    QTest::newRow("100") << 100;
+    QTest::newRow("150, past the key list") << 150;
+    QTest::newRow("40000, past the 16-bit length") << 40000;
+}
+
+void tst_transform::longNames()
+{
+    QFETCH(int, length);
+    QString name;
+    for (int i = 0; i < length; ++i)
+        name += QChar(u'a' + i % 26);
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    form->Text1->insert(name); // a paste: the length warning comes once
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.")});
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    // Transform itself says nothing about the length.
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(form->Text1->text(), name);
+    QCOMPARE(form->transleted_field_length, qint16(qMin(length, 32767)));
+    QCOMPARE(testsupport::grid(*form), name.left(40));
+    // The hidden cells take the rest, up to the last cell.
+    QCOMPARE(testsupport::grid(*form, 41, 100), name.mid(40, 60) + blanks(qMax(0, 100 - length)));
+    for (int i = 41; i <= 100; ++i)
+        QVERIFY(!form->letter(i)->isVisible());
+}
+
+void tst_transform::refusalAfterTranscription()
+{
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder messages(form.get());
+    QTest::keyClicks(form->Text1, QStringLiteral("amun"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(testsupport::grid(*form, 1, 5), QStringLiteral("amun_"));
+    clearNameBox(*form);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{kTypeSomething});
+    QCOMPARE(messages.messages[0].grid, blanks(40));
+    QVERIFY(!messages.messages[0].coverShown);
+    // Forty blank cells, uncovered.
+    QCOMPARE(testsupport::grid(*form), blanks(40));
+    QVERIFY(!form->Picture3->isVisible());
+    QCOMPARE(centreOf(*form, 1), qRgb(255, 255, 255) & 0xffffff);
+    QVERIFY(form->Text1->hasFocus());
+}
+
+void tst_transform::sameNameTwice()
+{
+    auto form = testsupport::openMainWindow();
+    QTest::keyClicks(form->Text1, QStringLiteral("hathor"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    const QString first = testsupport::grid(*form, 1, 100);
+    const QImage firstShot = form->centralWidget()->grab().toImage();
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(testsupport::grid(*form, 1, 100), first);
+    QCOMPARE(form->centralWidget()->grab().toImage(), firstShot);
+}
+
+void tst_transform::realMessageBox()
+{
+    // No answerer: the program's own modal box, answered with its OK button.
+    auto form = testsupport::openMainWindow();
+    QString text, title, nameBox;
+    int buttons = -1;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        modality = box->windowModality();
+        buttons = int(box->buttons().size());
+        nameBox = form->Text1->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(text, kTypeSomething);
+    QCOMPARE(title, QStringLiteral("sildrevantic"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(nameBox, kPlaceholder);
+    QCOMPARE(form->Text1->text(), QString());
+}
+
+QTEST_MAIN(tst_transform)
+#include "tst_transform.moc"
