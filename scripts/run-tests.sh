@@ -15,5 +15,5 @@ ctest --test-dir "$here/build/test" --output-on-failure -j "$jobs"
 cmake -S "$here" -B "$here/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSILD_SANITIZE=ON \
     -DSILD_BUILD_BENCH=OFF -DSILD_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$here/build/sanitize" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build/sanitize" --output-on-failure -j "$jobs"

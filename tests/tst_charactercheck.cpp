@@ -1,0 +1,320 @@
+// The name box's checks while a name is typed or pasted: the length warning
+// and the refusal of characters other than a to z and the blank.
+
+#include "platform/picturebox.h"
+#include "platform/textbox.h"
+#include "tests/testsupport.h"
+#include "transcriber/form2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.");
+const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
+
+// One message as the user met it: its text and the name box's text under it.
+QString warning(const QString &nameBox)
+{
+    return kTooLong + QStringLiteral(" | ") + nameBox;
+}
+
+QString refusal(const QString &nameBox)
+{
+    return kNotALetter + QStringLiteral(" | ") + nameBox;
+}
+
+QStringList seen(const testsupport::MessageRecorder &recorder)
+{
+    QStringList s;
+    for (const testsupport::Message &m : recorder.messages)
+        s << m.text + QStringLiteral(" | ") + m.nameBox;
+    return s;
+}
+
+// n letters, a to z over and over.
+QString letters(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'a' + i % 26);
+    return s;
+}
+
+void paste(QWidget *box, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// At start the placeholder is wholly selected: one Backspace empties the box.
+void emptyNameBox(Form2 &form)
+{
+    QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+}
+
+// The peak resident size of this process so far, in kB (0 when unknown).
+qint64 peakMemoryKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+} // namespace
+
+class tst_charactercheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void edits_data();
+    void edits();
+    void characters_data();
+    void characters();
+    void refusalKeepsTranscription();
+    void longPasteWithRefusal();
+};
+
+void tst_charactercheck::edits_data()
+{
+    QTest::addColumn<QString>("before");   // pasted into the empty box first
+    QTest::addColumn<int>("caret");         // then the caret put there; -1: left at the end
+    QTest::addColumn<QString>("how");       // "type", "paste" or "backspace"
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+
+    const QString l38 = letters(38), l40 = letters(40), l44 = letters(44), l45 = letters(45);
+
+    QTest::newRow("a b then 1 typed") << QString() << -1 << "type" << "ab1"
+                                      << QStringList{refusal("ab1")} << "ab" << 0 << 2;
+    QTest::newRow("x1y2 pasted") << QString() << -1 << "paste" << "x1y2"
+                                 << QStringList{refusal("x1y2"), refusal("x1y"), refusal("x1")}
+                                 << "x" << 0 << 1;
+    QTest::newRow("refused 2nd of 5 typed inside")
+        << "abcd" << 1 << "type" << "1"
+        << QStringList{refusal("a1bcd"), refusal("a1bc"), refusal("a1b"), refusal("a1")} << "a" << 0 << 1;
+    QTest::newRow("refused 2nd of 5 pasted")
+        << QString() << -1 << "paste" << "a-bcd"
+        << QStringList{refusal("a-bcd"), refusal("a-bc"), refusal("a-b"), refusal("a-")} << "a" << 0 << 1;
+    QTest::newRow("several refused, the first decides")
+        << QString() << -1 << "paste" << "ab.c1"
+        << QStringList{refusal("ab.c1"), refusal("ab.c"), refusal("ab.")} << "ab" << 0 << 2;
+    QTest::newRow("refused whole text") << QString() << -1 << "type" << "1"
+                                        << QStringList{refusal("1")} << "" << 0 << 0;
+    QTest::newRow("refused first of three pasted")
+        << QString() << -1 << "paste" << "9ab"
+        << QStringList{refusal("9ab"), refusal("9a"), refusal("9")} << "" << 0 << 0;
+    QTest::newRow("40 typed") << QString() << -1 << "type" << l40 << QStringList() << l40 << 40 << 0;
+    QTest::newRow("41st typed") << l40 << -1 << "type" << "z" << QStringList{warning(l40 + "z")}
+                                << l40 + "z" << 41 << 0;
+    QTest::newRow("one of 45 deleted") << l45 << -1 << "backspace" << QString()
+                                       << QStringList{warning(l44)} << l44 << 44 << 0;
+    QTest::newRow("refused 41st typed") << l40 << -1 << "type" << "1"
+                                        << QStringList{warning(l40 + "1"), refusal(l40 + "1")} << l40 << 0 << 40;
+    QTest::newRow("refused 45th typed")
+        << l44 << -1 << "type" << "1"
+        << QStringList{warning(l44 + "1"), refusal(l44 + "1"), warning(l44)} << l44 << 0 << 44;
+    QTest::newRow("refused 43rd of 45 pasted")
+        << l40 << -1 << "paste" << "ab1cd"
+        << QStringList{warning(l40 + "ab1cd"), refusal(l40 + "ab1cd"), warning(l40 + "ab1c"),
+                       refusal(l40 + "ab1c"), warning(l40 + "ab1"), refusal(l40 + "ab1"), warning(l40 + "ab")}
+        << l40 + "ab" << 0 << 42;
+    {
+        // The warnings stop once the text is down to 40; the refusals go on.
+        const QString t = l38 + "1abcdef";
+        QStringList m;
+        for (int n = 45; n >= 39; --n) {
+            if (n > 40)
+                m << warning(t.left(n));
+            m << refusal(t.left(n));
+        }
+        QTest::newRow("refused 39th of 45 pasted") << l38 << -1 << "paste" << "1abcdef" << m << l38 << 0 << 38;
+    }
+    QTest::newRow("capitals typed") << QString() << -1 << "type" << "ABCXYZ" << QStringList() << "ABCXYZ" << 6 << 0;
+    QTest::newRow("placeholder pasted") << QString() << -1 << "paste" << "Type your name here" << QStringList()
+                                        << "Type your name here" << 19 << 0;
+    QTest::newRow("last character deleted") << "a" << -1 << "backspace" << QString() << QStringList() << "" << 0 << 0;
+}
+
+void tst_charactercheck::edits()
+{
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder recorder(form.get());
+    platform::TextBox *box = form->Text1;
+    emptyNameBox(*form);
+    if (!before.isEmpty())
+        paste(box, before);
+    QCOMPARE(box->text(), before);
+    if (caret >= 0) {
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < caret; ++i)
+            QTest::keyClick(box, Qt::Key_Right);
+    }
+    recorder.messages.clear();
+
+    if (how == QLatin1String("type"))
+        QTest::keyClicks(box, input);
+    else if (how == QLatin1String("paste"))
+        paste(box, input);
+    else
+        QTest::keyClick(box, Qt::Key_Backspace);
+
+    QCOMPARE(seen(recorder), messages);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->selStart(), selStart);
+    QCOMPARE(box->selLength(), selLength);
+    // The checks touch neither the grid nor the cover panel.
+    QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, u'.'));
+    QVERIFY(form->Picture3->isVisible());
+}
+
+void tst_charactercheck::characters_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("a") << QChar(u'a') << false;
+    QTest::newRow("z") << QChar(u'z') << false;
+    QTest::newRow("A") << QChar(u'A') << false;
+    QTest::newRow("Z") << QChar(u'Z') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("0") << QChar(u'0') << true;
+    QTest::newRow("9") << QChar(u'9') << true;
+    QTest::newRow("hyphen") << QChar(u'-') << true;
+    QTest::newRow("full stop") << QChar(u'.') << true;
+    QTest::newRow("apostrophe") << QChar(u'\'') << true;
+    QTest::newRow("code 96") << QChar(u'`') << true;
+    QTest::newRow("code 123") << QChar(u'{') << true;
+    QTest::newRow("code 64, before A") << QChar(u'@') << true;
+    QTest::newRow("code 91, after Z") << QChar(u'[') << true;
+    QTest::newRow("e acute") << QChar(u'\u00e9') << true;
+    QTest::newRow("E acute") << QChar(u'\u00c9') << true;
+}
+
+void tst_charactercheck::characters()
+{
+    QFETCH(QChar, character);
+    QFETCH(bool, refused);
+
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder recorder(form.get());
+    emptyNameBox(*form);
+    QTest::keyClicks(form->Text1, QStringLiteral("ab"));
+    if (character.unicode() < 0x80) {
+        QTest::keyClicks(form->Text1, QString(character));
+    } else {
+        // keyClicks takes ASCII only; an accented key sends its text itself.
+        QTest::sendKeyEvent(QTest::Click, form->Text1, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
+    }
+
+    const QString typed = QStringLiteral("ab") + character;
+    QCOMPARE(seen(recorder), refused ? QStringList{refusal(typed)} : QStringList());
+    QCOMPARE(form->Text1->text(), refused ? QStringLiteral("ab") : typed);
+    QCOMPARE(form->Text1->selLength(), refused ? 2 : 0);
+}
+
+void tst_charactercheck::refusalKeepsTranscription()
+{
+    // On demand, a refusal leaves the last transcription on the grid; the next
+    // character typed replaces the whole selected text.
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder recorder(form.get());
+    emptyNameBox(*form);
+    QTest::keyClicks(form->Text1, QStringLiteral("ra"));
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
+    QCOMPARE(recorder.messages.size(), 0);
+
+    QTest::mouseClick(form->Text1, Qt::LeftButton, {}, QPoint(form->Text1->width() - 5, form->Text1->height() / 2));
+    QTest::keyClick(form->Text1, Qt::Key_End);
+    QTest::keyClicks(form->Text1, QStringLiteral("b1"));
+    QCOMPARE(seen(recorder), QStringList{refusal("rab1")});
+    QCOMPARE(recorder.messages.at(0).grid.left(4), QStringLiteral("ra__"));
+    QCOMPARE(form->Text1->text(), QStringLiteral("rab"));
+    QCOMPARE(form->Text1->selLength(), 3);
+    QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
+    QVERIFY(!form->Picture3->isVisible());
+
+    QTest::keyClicks(form->Text1, QStringLiteral("c"));
+    QCOMPARE(form->Text1->text(), QStringLiteral("c"));
+    QCOMPARE(recorder.messages.size(), 1);
+}
+
+void tst_charactercheck::longPasteWithRefusal()
+{
+    // 100,000 characters, the second refused: each cut brings the text one
+    // character nearer to the refused one, and every text above 40 first
+    // brings the warning. Checked as the messages come, so that nothing is
+    // kept per message.
+    constexpr int length = 100000;
+    QString text = QStringLiteral("x1") + letters(length - 2);
+
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder recorder(form.get());
+    recorder.light = true;
+    emptyNameBox(*form);
+
+    int expectedLength = length;
+    bool warningDue = true; // the first run's text is longer than 40
+    qsizetype wrong = 0;
+    QString firstWrong;
+    recorder.onMessage = [&](const QString &message) {
+        const int shown = int(form->Text1->text().size());
+        const QString expected = warningDue ? kTooLong : kNotALetter;
+        if (message != expected || shown != expectedLength) {
+            if (wrong++ == 0)
+                firstWrong = QStringLiteral("message %1: \"%2\" over %3 characters, expected \"%4\" over %5")
+                                 .arg(recorder.count).arg(message).arg(shown).arg(expected).arg(expectedLength);
+        }
+        if (message == kTooLong) {
+            warningDue = false;
+        } else {
+            --expectedLength;
+            warningDue = expectedLength > 40;
+        }
+    };
+
+    const qint64 peakBefore = peakMemoryKb();
+    paste(form->Text1, text);
+    text.clear();
+    const qint64 growth = peakMemoryKb() - peakBefore;
+
+    QVERIFY2(wrong == 0, qPrintable(firstWrong));
+    QCOMPARE(recorder.count, qsizetype(99999 + 99960));
+    QCOMPARE(expectedLength, 1);
+    QCOMPARE(form->Text1->text(), QStringLiteral("x"));
+    QCOMPARE(form->Text1->selStart(), 0);
+    QCOMPARE(form->Text1->selLength(), 1);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The text itself takes 200 kB; a copy kept for each cut would take 10 GB.
+    QVERIFY2(growth < 100 * 1024, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));
+#else
+    Q_UNUSED(growth);
+#endif
+}
+
+QTEST_MAIN(tst_charactercheck)
+#include "tst_charactercheck.moc"
