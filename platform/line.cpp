@@ -17,7 +17,9 @@ void Line::setEndsTwips(int x1, int y1, int x2, int y2)
 {
     m_from = QPoint(twipsToPixels(x1), twipsToPixels(y1));
     m_to = QPoint(twipsToPixels(x2), twipsToPixels(y2));
-    setGeometry(QRect(m_from, m_to).normalized());
+    // Either end may come first; the widget spans both, ends included.
+    setGeometry(QRect(QPoint(qMin(m_from.x(), m_to.x()), qMin(m_from.y(), m_to.y())),
+                      QPoint(qMax(m_from.x(), m_to.x()), qMax(m_from.y(), m_to.y()))));
     update();
 }
 

@@ -1,12 +1,10 @@
 #include "startup/startup.h"
 
-#include "platform/textbox.h"
-#include "transcriber/form2.h"
+#include "startup/form1.h"
 
-void startProgram()
+Form1 *startProgram()
 {
-    auto *form2 = new Form2;
-    form2->show();
-    form2->activateWindow();
-    form2->Text1->giveFocus();
+    auto *form1 = new Form1;
+    form1->load();
+    return form1;
 }
