@@ -5,13 +5,14 @@
 
 #include "tools/bitmapfile.h"
 #include "tools/drawing.h"
+#include "tools/numeralsigns.h"
+#include "tools/pixelicon.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRandomGenerator>
 #include <QVector>
 #include <QtMath>
@@ -26,30 +27,8 @@ constexpr int kHeight = 399;
 // averaged down, so that their edges come out smooth.
 constexpr int kFine = 4;
 
-const QColor kGround(252, 200, 131);
 const QColor kLine(225, 123, 109);
 const QColor kFigures(46, 30, 22);
-
-const QColor kStrokeGreen(24, 104, 36);
-const QColor kStrokeEdge(12, 66, 20);
-const QColor kArchRed(204, 36, 28);
-const QColor kArchEdge(140, 20, 14);
-const QColor kCoilPurple(112, 36, 150);
-const QColor kLeafGreen(22, 98, 40);
-const QColor kLeafVein(70, 150, 70);
-const QColor kLeafEdge(10, 52, 20);
-const QColor kStalkGreen(52, 132, 48);
-const QColor kBaseOrange(236, 122, 24);
-const QColor kBaseEdge(168, 78, 10);
-const QColor kFingerBrown(128, 70, 28);
-const QColor kFingerEdge(74, 38, 12);
-const QColor kNail(214, 160, 104);
-const QColor kTadpoleOlive(82, 82, 20);
-const QColor kSkinOchre(204, 140, 44);
-const QColor kWigBlue(34, 62, 176);
-const QColor kKiltWhite(255, 255, 255);
-const QColor kBandRed(208, 30, 30);
-const QColor kOutline(70, 40, 16);
 
 // The salmon lines between the cells: where each starts and how thick it
 // is, in chart pixels. None runs along the top, left or right edge; the
@@ -73,254 +52,11 @@ QRect cellRect(int row, int column)
     return QRect(left, top, right - left, bottom - top);
 }
 
-enum class Sign { Stroke, Arch, Coil, Lotus, Finger, Tadpole, Figure };
-
-// Each sign's own size in chart pixels; a cell shrinks its signs evenly when
-// they do not fit.
-QSizeF naturalSize(Sign sign)
-{
-    switch (sign) {
-    case Sign::Stroke: return {4, 13};
-    case Sign::Arch: return {12, 13};
-    case Sign::Coil: return {15, 15};
-    case Sign::Lotus: return {13, 34};
-    case Sign::Finger: return {10, 34};
-    case Sign::Tadpole: return {24, 12};
-    case Sign::Figure: return {28, 38};
-    }
-    return {};
-}
-
-// A shape filled and edged, for the signs that need an outline to stand out
-// from the ground.
-void fillEdged(QPainter &p, const QPainterPath &shape, const QColor &fill, const QColor &edge, qreal width)
-{
-    p.setPen(QPen(edge, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(fill);
-    p.drawPath(shape);
-}
-
-// A centre line turned into a band `width` wide, with round ends.
-QPainterPath band(const QPainterPath &centre, qreal width, Qt::PenCapStyle cap = Qt::RoundCap)
-{
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(cap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(centre).simplified();
-}
-
-// 1: a short upright bar.
-void drawStroke(QPainter &p)
-{
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(0.5, 0.3, 3.0, 12.4), 1.2, 1.2);
-    fillEdged(p, bar, kStrokeGreen, kStrokeEdge, 0.5);
-}
-
-// 10: an upside-down U.
-void drawArch(QPainter &p)
-{
-    QPainterPath centre;
-    centre.moveTo(2.0, 13);
-    centre.lineTo(2.0, 6.1);
-    centre.arcTo(QRectF(2.0, 2.1, 8.0, 8.0), 180, -180);
-    centre.lineTo(10.0, 13);
-    fillEdged(p, band(centre, 3.0, Qt::FlatCap), kArchRed, kArchEdge, 0.45);
-}
-
-// 100: a coiled rope, a spiral whose outer end runs off as a tail.
-void drawCoil(QPainter &p)
-{
-    const QPointF centre(7.2, 6.8);
-    const qreal turns = 2.25;
-    const int steps = 160;
-    QPainterPath coil;
-    for (int i = 0; i <= steps; ++i) {
-        const qreal t = qreal(i) / steps;
-        // The outer end comes out at the bottom of the coil.
-        const qreal angle = -M_PI / 2 - (1 - t) * turns * 2 * M_PI;
-        const qreal radius = 0.6 + 5.3 * t;
-        const QPointF pt(centre.x() + radius * qCos(angle), centre.y() - radius * qSin(angle));
-        if (i == 0)
-            coil.moveTo(pt);
-        else
-            coil.lineTo(pt);
-    }
-    coil.cubicTo(QPointF(9.9, 12.7), QPointF(12.2, 14.5), QPointF(14.5, 13.2));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kCoilPurple, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(coil);
-}
-
-// 1,000: a broad leaf on a stalk that rises from an orange base.
-void drawLotus(QPainter &p)
-{
-    QPainterPath base;
-    base.moveTo(1.2, 33.6);
-    base.cubicTo(QPointF(1.6, 28.6), QPointF(11.4, 28.6), QPointF(11.8, 33.6));
-    base.closeSubpath();
-    fillEdged(p, base, kBaseOrange, kBaseEdge, 0.5);
-
-    QPainterPath stalk;
-    stalk.moveTo(6.5, 30.0);
-    stalk.cubicTo(QPointF(5.6, 24), QPointF(7.4, 17), QPointF(6.0, 10.5));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kStalkGreen, 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(stalk);
-
-    // The leaf: a broad blade on the stalk's tip, its point bent over.
-    QPainterPath leaf;
-    leaf.moveTo(6.0, 11.6);
-    leaf.cubicTo(QPointF(0.2, 10.4), QPointF(-0.2, 1.0), QPointF(6.4, 0.4));
-    leaf.cubicTo(QPointF(11.4, 0.0), QPointF(13.6, 3.8), QPointF(12.2, 6.4));
-    leaf.cubicTo(QPointF(11.2, 4.8), QPointF(9.6, 4.8), QPointF(10.0, 7.2));
-    leaf.cubicTo(QPointF(9.8, 9.8), QPointF(8.2, 11.4), QPointF(6.0, 11.6));
-    fillEdged(p, leaf, kLeafGreen, kLeafEdge, 0.35);
-    QPainterPath vein;
-    vein.moveTo(6.0, 10.6);
-    vein.cubicTo(QPointF(4.6, 7.4), QPointF(5.0, 3.6), QPointF(7.4, 1.8));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kLeafVein, 0.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(vein);
-}
-
-// 10,000: an upright finger, bent over at the top, its tip hanging down.
-void drawFinger(QPainter &p)
-{
-    QPainterPath finger;
-    finger.moveTo(1.0, 33.6);
-    finger.lineTo(1.3, 8.5);
-    finger.cubicTo(QPointF(1.3, 1.6), QPointF(9.4, 0.6), QPointF(9.4, 7.2));
-    finger.lineTo(9.2, 10.6);
-    finger.cubicTo(QPointF(9.1, 12.2), QPointF(6.6, 12.2), QPointF(6.6, 10.4));
-    finger.lineTo(6.7, 8.0);
-    finger.cubicTo(QPointF(6.7, 6.2), QPointF(5.6, 6.0), QPointF(5.6, 8.6));
-    finger.lineTo(5.9, 33.6);
-    finger.closeSubpath();
-    fillEdged(p, finger, kFingerBrown, kFingerEdge, 0.5);
-    // The nail on the outside of the hanging tip, and creases at the joints.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kNail);
-    p.drawEllipse(QRectF(7.9, 6.6, 1.3, 3.6));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kFingerEdge, 0.45, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(1.6, 17.4, 4.0, 1.6), 200 * 16, 140 * 16);
-    p.drawArc(QRectF(1.6, 24.4, 4.0, 1.6), 200 * 16, 140 * 16);
-}
-
-// 100,000: a tadpole lying flat, head to the left, its tail waving behind.
-void drawTadpole(QPainter &p)
-{
-    QPainterPath body;
-    body.addEllipse(QRectF(0.6, 2.2, 11.4, 8.6));
-    QPainterPath tail;
-    tail.moveTo(9.0, 3.6);
-    tail.cubicTo(QPointF(14.0, 2.8), QPointF(16.0, 6.6), QPointF(23.6, 2.6));
-    tail.cubicTo(QPointF(17.4, 8.6), QPointF(13.4, 9.6), QPointF(9.0, 9.4));
-    tail.closeSubpath();
-    fillEdged(p, body.united(tail), kTadpoleOlive, kTadpoleOlive.darker(160), 0.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kGround);
-    p.drawEllipse(QPointF(3.6, 5.4), 1.1, 1.1);
-    p.setBrush(kOutline);
-    p.drawEllipse(QPointF(3.4, 5.5), 0.5, 0.5);
-}
-
-// 1,000,000: a figure kneeling, sitting back on its heels, both arms raised
-// high, facing left.
-void drawFigure(QPainter &p)
-{
-    const qreal edge = 0.45;
-
-    // Arms: out from the shoulders to the elbows, the forearms straight up.
-    QPainterPath arms;
-    arms.moveTo(11.0, 14.4);
-    arms.lineTo(4.4, 13.6);
-    arms.lineTo(3.8, 3.6);
-    arms.moveTo(16.8, 14.4);
-    arms.lineTo(23.4, 13.6);
-    arms.lineTo(24.0, 3.6);
-    QPainterPath hands;
-    hands.addEllipse(QRectF(2.4, 0.6, 2.8, 3.8));
-    hands.addEllipse(QRectF(22.6, 0.6, 2.8, 3.8));
-    fillEdged(p, band(arms, 2.4).united(hands), kSkinOchre, kOutline, edge);
-
-    // The lower legs along the ground, the heels up behind.
-    QPainterPath shins;
-    shins.moveTo(5.0, 36.0);
-    shins.lineTo(19.6, 36.0);
-    shins.lineTo(20.6, 33.4);
-    fillEdged(p, band(shins, 2.6), kSkinOchre, kOutline, edge);
-
-    // Torso.
-    QPainterPath torso;
-    torso.moveTo(10.2, 13.4);
-    torso.lineTo(17.6, 13.4);
-    torso.lineTo(16.4, 23.0);
-    torso.lineTo(11.4, 23.0);
-    torso.closeSubpath();
-    fillEdged(p, torso, kSkinOchre, kOutline, edge);
-
-    // White kilt over the seat and the thighs, out to the knees at the front.
-    QPainterPath kilt;
-    kilt.moveTo(11.2, 22.4);
-    kilt.lineTo(16.6, 22.4);
-    kilt.cubicTo(QPointF(19.6, 25.0), QPointF(20.4, 31.0), QPointF(18.6, 33.8));
-    kilt.lineTo(6.2, 34.4);
-    kilt.cubicTo(QPointF(3.8, 33.8), QPointF(3.8, 30.6), QPointF(6.4, 29.8));
-    kilt.lineTo(11.0, 28.6);
-    kilt.closeSubpath();
-    fillEdged(p, kilt, kKiltWhite, kOutline, edge);
-
-    // Red collar and belt.
-    p.setPen(QPen(kBandRed, 1.4, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(10.4, 14.3), QPointF(17.4, 14.3));
-    p.drawLine(QPointF(11.2, 22.6), QPointF(16.6, 22.6));
-
-    // Head: the face to the left, the blue wig down to the shoulders.
-    QPainterPath head;
-    head.addEllipse(QRectF(9.6, 5.2, 6.6, 7.0));
-    head.moveTo(9.8, 8.4);
-    head.lineTo(8.6, 9.4);
-    head.lineTo(9.9, 9.9);
-    fillEdged(p, head.simplified(), kSkinOchre, kOutline, edge);
-    QPainterPath wig;
-    wig.moveTo(11.0, 6.4);
-    wig.cubicTo(QPointF(12.4, 4.0), QPointF(18.0, 4.2), QPointF(17.8, 8.4));
-    wig.lineTo(17.6, 13.6);
-    wig.lineTo(14.2, 13.6);
-    wig.lineTo(14.0, 9.4);
-    wig.cubicTo(QPointF(12.8, 8.8), QPointF(11.6, 7.8), QPointF(11.0, 6.4));
-    fillEdged(p, wig, kWigBlue, kWigBlue.darker(170), edge);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kOutline);
-    p.drawEllipse(QPointF(10.9, 8.0), 0.45, 0.45);
-}
-
-void drawSign(QPainter &p, Sign sign, const QRectF &box)
-{
-    const QSizeF size = naturalSize(sign);
-    p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width() / size.width(), box.height() / size.height());
-    switch (sign) {
-    case Sign::Stroke: drawStroke(p); break;
-    case Sign::Arch: drawArch(p); break;
-    case Sign::Coil: drawCoil(p); break;
-    case Sign::Lotus: drawLotus(p); break;
-    case Sign::Finger: drawFinger(p); break;
-    case Sign::Tadpole: drawTadpole(p); break;
-    case Sign::Figure: drawFigure(p); break;
-    }
-    p.restore();
-}
-
 // One value of the chart: its signs in rows from the top, each row's signs
 // side by side, largest place first; and the value written under them.
 struct Numeral
 {
-    QVector<QVector<Sign>> rows;
+    QVector<QVector<NumeralSign>> rows;
     QString value;
     bool inWords = false; // small bold capitals instead of figures
     qreal scale = 1.0;
@@ -332,18 +68,19 @@ constexpr int kSignsTop = 3;    // the area the signs share in a cell
 constexpr int kSignsHeight = 43;
 constexpr int kValueBaseline = 60;
 
-QSizeF rowSize(const QVector<Sign> &row)
+QSizeF rowSize(const QVector<NumeralSign> &row)
 {
     QSizeF size(kSignGap * (row.size() - 1), 0);
-    for (Sign s : row) {
-        size.rwidth() += naturalSize(s).width();
-        size.rheight() = qMax(size.height(), naturalSize(s).height());
+    for (NumeralSign s : row) {
+        size.rwidth() += numeralSignSize(s).width();
+        size.rheight() = qMax(size.height(), numeralSignSize(s).height());
     }
     return size;
 }
 
-// The signs, centred in the upper part of the cell; rows stand on their
-// bottom line, so that small signs line up with the foot of tall ones.
+// The signs, centred in the upper part of the cell and shrunk evenly when
+// they do not fit; rows stand on their bottom line, so that small signs
+// line up with the foot of tall ones.
 void drawNumeral(QPainter &p, const Numeral &numeral, const QRect &cell)
 {
     QSizeF group(0, kRowGap * (numeral.rows.size() - 1));
@@ -358,9 +95,9 @@ void drawNumeral(QPainter &p, const Numeral &numeral, const QRect &cell)
     for (const auto &row : numeral.rows) {
         const QSizeF r = rowSize(row) * scale;
         qreal left = area.center().x() - r.width() / 2;
-        for (Sign s : row) {
-            const QSizeF size = naturalSize(s) * scale;
-            drawSign(p, s, QRectF(QPointF(left, top + r.height() - size.height()), size));
+        for (NumeralSign s : row) {
+            const QSizeF size = numeralSignSize(s) * scale;
+            drawNumeralSign(p, s, QRectF(QPointF(left, top + r.height() - size.height()), size));
             left += size.width() + kSignGap * scale;
         }
         top += r.height() + kRowGap * scale;
@@ -369,13 +106,13 @@ void drawNumeral(QPainter &p, const Numeral &numeral, const QRect &cell)
 
 QVector<Numeral> numerals()
 {
-    const Sign S = Sign::Stroke;
-    const Sign A = Sign::Arch;
-    const Sign C = Sign::Coil;
-    const Sign L = Sign::Lotus;
-    const Sign F = Sign::Finger;
-    const Sign T = Sign::Tadpole;
-    const Sign K = Sign::Figure;
+    const NumeralSign S = NumeralSign::Stroke;
+    const NumeralSign A = NumeralSign::Arch;
+    const NumeralSign C = NumeralSign::Coil;
+    const NumeralSign L = NumeralSign::Lotus;
+    const NumeralSign F = NumeralSign::Finger;
+    const NumeralSign T = NumeralSign::Tadpole;
+    const NumeralSign K = NumeralSign::Figure;
     return {
         {{{S}}, QStringLiteral("1")},
         {{{S, S}}, QStringLiteral("2")},
@@ -612,7 +349,7 @@ void drawValue(QPainter &p, const Numeral &numeral, const QRect &cell)
 QImage numeralsChart()
 {
     QImage fine(kWidth * kFine, kHeight * kFine, QImage::Format_RGB32);
-    fine.fill(kGround);
+    fine.fill(kNumeralsGround);
     const QVector<Numeral> values = numerals();
     const QRect photo = cellRect(kRows - 1, kColumns - 1);
     {
@@ -656,32 +393,6 @@ QImage blankIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    return image;
-}
-
-// A small icon set pixel by pixel, one letter a colour: K black, D dark
-// grey, L light grey, W white, R red, M dark red, Y yellow, B blue; a dot
-// is transparent.
-QImage pixelIcon(const QVector<const char *> &rows)
-{
-    QImage image = blankIcon(int(rows.size()));
-    for (int y = 0; y < rows.size(); ++y) {
-        for (int x = 0; rows[y][x] != '\0' && x < image.width(); ++x) {
-            QColor c;
-            switch (rows[y][x]) {
-            case 'K': c = kBlack; break;
-            case 'D': c = kDarkGrey; break;
-            case 'L': c = kLightGrey; break;
-            case 'W': c = kWhite; break;
-            case 'R': c = kRed; break;
-            case 'M': c = kDarkRed; break;
-            case 'Y': c = kYellow; break;
-            case 'B': c = kBlue; break;
-            default: continue;
-            }
-            image.setPixelColor(x, y, c);
-        }
-    }
     return image;
 }
 

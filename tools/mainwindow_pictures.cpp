@@ -4,312 +4,53 @@
 
 #include "tools/bitmapfile.h"
 #include "tools/drawing.h"
+#include "tools/numeralsigns.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 namespace tools {
 
 namespace {
 
-const QColor kGround(252, 200, 131);
-
-const QColor kStrokeGreen(24, 104, 36);
-const QColor kArchRed(204, 36, 28);
-const QColor kCoilPurple(112, 36, 150);
-const QColor kLeafGreen(22, 98, 40);
-const QColor kStalkGreen(52, 132, 48);
-const QColor kBaseOrange(236, 122, 24);
-const QColor kFingerBrown(128, 70, 28);
-const QColor kNailBrown(206, 150, 96);
-const QColor kTadpoleOlive(82, 82, 20);
-const QColor kSkinOchre(204, 140, 44);
-const QColor kWigBlue(34, 62, 176);
-const QColor kKiltWhite(255, 255, 255);
-const QColor kBandRed(208, 30, 30);
-const QColor kOutline(70, 40, 16);
-
-// Each sign is drawn in its own design units, scaled evenly to fit its box,
-// centred across and standing on the box's bottom edge.
-class SignFrame
+// A sign as large as fits in `room`, standing on the room's bottom edge.
+void drawFitted(QPainter &p, NumeralSign sign, const QRectF &room)
 {
-public:
-    SignFrame(QPainter &p, const QRectF &box, qreal designWidth, qreal designHeight)
-        : m_p(p)
-    {
-        m_scale = qMin(box.width() / designWidth, box.height() / designHeight);
-        m_p.save();
-        m_p.translate(box.center().x() - designWidth * m_scale / 2,
-                      box.bottom() - designHeight * m_scale);
-        m_p.scale(m_scale, m_scale);
-    }
-    ~SignFrame() { m_p.restore(); }
-
-    // A line width in design units that is never thinner than `pixels`.
-    qreal width(qreal design, qreal pixels = 1.0) const
-    {
-        return qMax(design, pixels / m_scale);
-    }
-
-private:
-    QPainter &m_p;
-    qreal m_scale;
-};
-
-QPen roundPen(const QColor &colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// 1: a short upright bar.
-void drawStroke(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 3, 10);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kStrokeGreen);
-    p.drawRoundedRect(QRectF(0.3, 0, 2.4, 10), 1.0, 1.0);
-}
-
-// 10: an upside-down U that fills its box, its legs on the box's bottom.
-void drawArch(QPainter &p, const QRectF &box)
-{
-    const qreal pen = qMax(box.width() * 0.25, 1.2);
-    const qreal rx = (box.width() - pen) / 2;
-    const qreal ry = qMin(rx * 1.1, box.height() - pen / 2);
-    const qreal cx = box.center().x();
-    const qreal top = box.top() + pen / 2;
-    QPainterPath arch;
-    arch.moveTo(cx - rx, box.bottom());
-    arch.lineTo(cx - rx, top + ry);
-    arch.arcTo(QRectF(cx - rx, top, 2 * rx, 2 * ry), 180, -180);
-    arch.lineTo(cx + rx, box.bottom());
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kArchRed, pen, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    p.drawPath(arch);
-}
-
-// 100: a coiled rope, a spiral whose outer end runs off as a tail.
-void drawCoil(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 10, 10);
-    const QPointF centre(5, 4.6);
-    QPainterPath coil;
-    const qreal turns = 1.6;
-    const int steps = 120;
-    for (int i = 0; i <= steps; ++i) {
-        const qreal t = qreal(i) / steps;
-        const qreal angle = t * turns * 2 * M_PI;
-        const qreal radius = 0.9 + 3.1 * t;
-        const QPointF pt(centre.x() + radius * qCos(angle), centre.y() - radius * qSin(angle));
-        if (i == 0)
-            coil.moveTo(pt);
-        else
-            coil.lineTo(pt);
-    }
-    // The tail leaves the outer turn at the bottom and hangs down to one side.
-    coil.quadTo(QPointF(7.6, 9.6), QPointF(9.3, 9.6));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kCoilPurple, f.width(1.1, 1.0)));
-    p.drawPath(coil);
-}
-
-// 1,000: a leaf on a stalk that rises from an orange base.
-void drawLotus(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 10, 22);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBaseOrange);
-    QPainterPath base;
-    base.moveTo(1.6, 22);
-    base.cubicTo(QPointF(1.8, 18.6), QPointF(8.2, 18.6), QPointF(8.4, 22));
-    base.closeSubpath();
-    p.drawPath(base);
-
-    QPainterPath stalk;
-    stalk.moveTo(5, 19.6);
-    stalk.cubicTo(QPointF(4.4, 15), QPointF(5.6, 11), QPointF(4.6, 7.4));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kStalkGreen, f.width(1.3, 1.0)));
-    p.drawPath(stalk);
-
-    // The leaf: a pointed blade leaning to one side, with a light midrib.
-    QPainterPath leaf;
-    leaf.moveTo(4.6, 9.0);
-    leaf.cubicTo(QPointF(0.6, 7.4), QPointF(1.6, 2.0), QPointF(7.8, 0.3));
-    leaf.cubicTo(QPointF(9.4, 4.2), QPointF(8.8, 8.0), QPointF(4.6, 9.0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kLeafGreen);
-    p.drawPath(leaf);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kStalkGreen, f.width(0.6, 0.5), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4.9, 8.0), QPointF(7.2, 1.6));
-}
-
-// 10,000: an upright finger, bent over at the top.
-void drawFinger(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 7, 22);
-    QPainterPath finger;
-    finger.moveTo(2.6, 21.2);
-    finger.lineTo(2.6, 6.0);
-    finger.cubicTo(QPointF(2.6, 2.0), QPointF(5.4, 1.4), QPointF(5.6, 4.6));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kFingerBrown, f.width(3.0, 1.6)));
-    p.drawPath(finger);
-    // The nail, on the outside of the bent tip.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kNailBrown);
-    p.drawEllipse(QRectF(5.2, 3.0, 1.4, 2.0));
-}
-
-// 100,000: a tadpole lying flat, head to the left, its tail curling up
-// behind.
-void drawTadpole(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 20, 10);
-    QPainterPath tail;
-    tail.moveTo(8, 5.2);
-    tail.cubicTo(QPointF(12, 4.6), QPointF(15, 7.8), QPointF(18.6, 4.2));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kTadpoleOlive, f.width(1.9, 1.1)));
-    p.drawPath(tail);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kTadpoleOlive);
-    p.drawEllipse(QRectF(0.6, 1.8, 9.2, 6.6));
-    // A light eye near the front of the head.
-    p.setBrush(kGround);
-    p.drawEllipse(QRectF(2.2, 3.4, f.width(1.5, 0.9), f.width(1.5, 0.9)));
-}
-
-// The same tadpole rearing up: the head raised, the tail swinging down to
-// the ground and out behind.
-void drawRearingTadpole(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 12, 14);
-    QPainterPath tail;
-    tail.moveTo(4.8, 7.6);
-    tail.cubicTo(QPointF(5.2, 11.6), QPointF(7.6, 13.2), QPointF(11.2, 12.6));
-    tail.lineTo(11.6, 10.8);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kTadpoleOlive, f.width(1.7, 1.1)));
-    p.drawPath(tail);
-    p.save();
-    p.translate(4.2, 4.4);
-    p.rotate(18);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kTadpoleOlive);
-    p.drawEllipse(QRectF(-3.1, -4.2, 6.2, 8.4));
-    p.setBrush(kGround);
-    const qreal eye = f.width(1.4, 0.9);
-    p.drawEllipse(QRectF(-1.6, -2.6, eye, eye));
-    p.restore();
-}
-
-// 1,000,000: a figure kneeling on one knee, both arms raised, facing left.
-void drawKneelingFigure(QPainter &p, const QRectF &box)
-{
-    SignFrame f(p, box, 20, 26);
-    const qreal limb = f.width(2.0, 1.1);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(kSkinOchre, limb));
-
-    // Arms: from the shoulders out, then the forearms straight up.
-    QPainterPath arms;
-    arms.moveTo(8.2, 11.4);
-    arms.lineTo(3.8, 11.0);
-    arms.lineTo(3.2, 2.8);
-    arms.moveTo(11.8, 11.4);
-    arms.lineTo(16.2, 11.0);
-    arms.lineTo(16.8, 2.8);
-    p.drawPath(arms);
-
-    // The raised knee in front with its shin down to the ground, and the
-    // other leg folded under the seat.
-    QPainterPath legs;
-    legs.moveTo(10.0, 19.6);
-    legs.lineTo(3.6, 19.0);
-    legs.lineTo(4.2, 24.8);
-    legs.lineTo(2.4, 25.0);
-    legs.moveTo(7.0, 24.9);
-    legs.lineTo(15.4, 24.9);
-    p.drawPath(legs);
-
-    // Torso.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSkinOchre);
-    QPainterPath torso;
-    torso.moveTo(7.6, 10.6);
-    torso.lineTo(12.4, 10.6);
-    torso.lineTo(11.6, 16.8);
-    torso.lineTo(8.4, 16.8);
-    torso.closeSubpath();
-    p.drawPath(torso);
-
-    // White kilt from the waist over the seat, the thigh's end left bare.
-    QPainterPath kilt;
-    kilt.moveTo(8.2, 16.4);
-    kilt.lineTo(11.8, 16.4);
-    kilt.cubicTo(QPointF(14.0, 18.0), QPointF(15.0, 21.6), QPointF(14.6, 23.8));
-    kilt.lineTo(7.2, 22.6);
-    kilt.lineTo(6.6, 18.2);
-    kilt.closeSubpath();
-    p.setPen(QPen(kOutline, f.width(0.35, 0.35)));
-    p.setBrush(kKiltWhite);
-    p.drawPath(kilt);
-
-    // Red belt and collar.
-    p.setPen(QPen(kBandRed, f.width(1.1, 0.8), Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(8.0, 16.6), QPointF(12.0, 16.6));
-    p.drawLine(QPointF(8.0, 10.9), QPointF(12.0, 10.9));
-
-    // Head: the face towards the left, the blue wig down to the shoulders.
-    p.setPen(Qt::NoPen);
-    p.setBrush(kSkinOchre);
-    p.drawEllipse(QRectF(6.8, 4.6, 5.2, 5.6));
-    QPainterPath wig;
-    wig.moveTo(8.0, 5.2);
-    wig.cubicTo(QPointF(9.4, 3.4), QPointF(13.6, 3.8), QPointF(13.2, 7.4));
-    wig.lineTo(12.8, 10.4);
-    wig.lineTo(10.8, 10.4);
-    wig.lineTo(10.8, 7.8);
-    wig.cubicTo(QPointF(9.8, 7.0), QPointF(8.6, 6.4), QPointF(8.0, 5.2));
-    p.setBrush(kWigBlue);
-    p.drawPath(wig);
+    drawNumeralSign(p, sign, fitNumeralSign(sign, room));
 }
 
 // The side strip shows its top-left 32 × 228 pixels; the signs stay there.
 QImage sideStrip()
 {
     QImage image(35, 238, QImage::Format_RGB32);
-    image.fill(kGround);
+    image.fill(kNumeralsGround);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    drawKneelingFigure(p, QRectF(2, 2, 28, 36));
-    drawTadpole(p, QRectF(3, 42, 26, 13));
-    drawFinger(p, QRectF(4, 60, 10, 36));
-    drawLotus(p, QRectF(15, 70, 13, 26));
-    drawLotus(p, QRectF(4, 100, 24, 46));
+    drawFitted(p, NumeralSign::Figure, QRectF(2, 2, 28, 36));
+    drawFitted(p, NumeralSign::Tadpole, QRectF(3, 42, 26, 13));
+    drawNumeralSign(p, NumeralSign::Finger, QRectF(5, 60, 8, 36));
+    drawFitted(p, NumeralSign::Lotus, QRectF(15, 70, 13, 26));
+    drawFitted(p, NumeralSign::Lotus, QRectF(4, 100, 24, 46));
 
     // Six arches: one over two over three, centred on the visible width.
     for (int r = 0; r < 3; ++r) {
         const int count = r + 1;
         const int left = 16 - 5 * count + 1;
         for (int i = 0; i < count; ++i)
-            drawArch(p, QRectF(left + 10 * i, 151 + 12 * r, 8, 10));
+            drawNumeralSign(p, NumeralSign::Arch, QRectF(left + 10 * i, 151 + 12 * r, 8, 10));
     }
 
-    drawKneelingFigure(p, QRectF(1, 192, 15, 26));
-    drawKneelingFigure(p, QRectF(16, 192, 15, 26));
+    drawFitted(p, NumeralSign::Figure, QRectF(1, 192, 15, 26));
+    drawFitted(p, NumeralSign::Figure, QRectF(16, 192, 15, 26));
     return image;
 }
 
 QImage banner()
 {
     QImage image(600, 60, QImage::Format_RGB32);
-    image.fill(kGround);
+    image.fill(kNumeralsGround);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -321,33 +62,33 @@ QImage banner()
     const qreal base = 52.0;
 
     // Under Clear: a tadpole rearing up, two kneeling figures.
-    drawRearingTadpole(p, QRectF(12, 38.5, 13, base - 38.5));
-    drawKneelingFigure(p, QRectF(40, 38.5, 12, base - 38.5));
-    drawKneelingFigure(p, QRectF(56, 38.5, 12, base - 38.5));
+    drawFitted(p, NumeralSign::RearingTadpole, QRectF(12, 38.5, 13, base - 38.5));
+    drawFitted(p, NumeralSign::Figure, QRectF(40, 38.5, 12, base - 38.5));
+    drawFitted(p, NumeralSign::Figure, QRectF(56, 38.5, 12, base - 38.5));
 
     // Between Clear and Transform: a bent finger, a lotus plant, a coil
     // over an arch; a lotus plant, a coil over an arch, a stroke.
     const qreal top = base - 21;
     const qreal half = 10.2;
-    drawFinger(p, QRectF(91, top, 6.5, 21));
-    drawLotus(p, QRectF(97.5, top, 8.5, 21));
-    drawCoil(p, QRectF(106.5, top, 10, half));
-    drawArch(p, QRectF(106.5, base - half, 10, half));
-    drawLotus(p, QRectF(119, top, 8.5, 21));
-    drawCoil(p, QRectF(127.5, top, 10, half));
-    drawArch(p, QRectF(127.5, base - half, 10, half));
-    drawStroke(p, QRectF(137.5, base - 9, 3, 9));
+    drawNumeralSign(p, NumeralSign::Finger, QRectF(91, top, 6.5, 21));
+    drawFitted(p, NumeralSign::Lotus, QRectF(97.5, top, 8.5, 21));
+    drawFitted(p, NumeralSign::Coil, QRectF(106.5, top, 10, half));
+    drawNumeralSign(p, NumeralSign::Arch, QRectF(106.5, base - half, 10, half));
+    drawFitted(p, NumeralSign::Lotus, QRectF(119, top, 8.5, 21));
+    drawFitted(p, NumeralSign::Coil, QRectF(127.5, top, 10, half));
+    drawNumeralSign(p, NumeralSign::Arch, QRectF(127.5, base - half, 10, half));
+    drawFitted(p, NumeralSign::Stroke, QRectF(137.5, base - 9, 3, 9));
 
     // In the 13 rows under Transform, down to the box's edge: four arches,
     // two over two; under the name box: two tadpoles, one over the other.
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 2; ++i)
-            drawArch(p, QRectF(181 + i * 9.5, 40 + r * 7, 8, 6));
-    drawTadpole(p, QRectF(398, 40, 14, 6.2));
-    drawTadpole(p, QRectF(398, 46.8, 14, 6.2));
+            drawNumeralSign(p, NumeralSign::Arch, QRectF(181 + i * 9.5, 40 + r * 7, 8, 5.8));
+    drawFitted(p, NumeralSign::Tadpole, QRectF(398, 40, 14, 6.2));
+    drawFitted(p, NumeralSign::Tadpole, QRectF(398, 46.8, 14, 6.2));
 
     // Right of the name box: a kneeling figure.
-    drawKneelingFigure(p, QRectF(566, 8, 29, 43));
+    drawFitted(p, NumeralSign::Figure, QRectF(566, 8, 29, 43));
     return image;
 }
 

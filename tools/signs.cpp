@@ -6,6 +6,7 @@
 // fill, so the pictures keep to a small palette of greys.
 
 #include "tools/bitmapfile.h"
+#include "tools/curves.h"
 #include "tools/drawing.h"
 
 #include <QImage>
@@ -35,34 +36,6 @@ const QRgb kArmFill = qRgb(189, 181, 189);
 
 // The order in which used colours take their places in a palette.
 const QRgb kPaletteOrder[] = {kInk, kShade, kFill, kWhite};
-
-// A closed curve through `points` (Catmull-Rom, as cubic Béziers).
-QPainterPath smooth(std::initializer_list<QPointF> list)
-{
-    const QVector<QPointF> p(list);
-    const int n = p.size();
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.moveTo(p[0]);
-    for (int i = 0; i < n; ++i) {
-        const QPointF &p0 = p[(i + n - 1) % n];
-        const QPointF &p1 = p[i];
-        const QPointF &p2 = p[(i + 1) % n];
-        const QPointF &p3 = p[(i + 2) % n];
-        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> list)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addPolygon(QPolygonF(QVector<QPointF>(list)));
-    path.closeSubpath();
-    return path;
-}
 
 QPainterPath ellipse(qreal x, qreal y, qreal w, qreal h)
 {
@@ -280,15 +253,15 @@ Sign drawA()
     s.part(rect(12, 43, 8, 2));
     s.part(rect(18, 43, 8, 2));
     // body and tail
-    s.part(smooth({{9, 14}, {6, 20}, {7, 28}, {14, 34}, {26, 36}, {34, 37}}), 2);
+    s.part(closedCurve({{9, 14}, {6, 20}, {7, 28}, {14, 34}, {26, 36}, {34, 37}}), 2);
     s.part(polygon({{28, 33}, {38, 36}, {44, 41}, {37, 41}, {27, 38}}), 2);
     // the neck with its ruff, the small bald head, the beak hooked down
-    s.part(smooth({{9, 9}, {15, 8}, {19, 14}, {17, 19}, {9, 19}, {7, 14}}), 3);
-    s.part(smooth({{7, 4.5}, {10, 2}, {15, 3}, {16, 7}, {13, 10}, {8, 10}}), 4);
+    s.part(closedCurve({{9, 9}, {15, 8}, {19, 14}, {17, 19}, {9, 19}, {7, 14}}), 3);
+    s.part(closedCurve({{7, 4.5}, {10, 2}, {15, 3}, {16, 7}, {13, 10}, {8, 10}}), 4);
     s.part(polygon({{8, 3.8}, {3.5, 4.5}, {2, 6.5}, {2, 9}, {3.5, 8.2}, {8, 8.5}}), 4);
     s.partFill(3, kShade);
     // the folded wing
-    s.part(smooth({{15, 15}, {24, 15}, {33, 22}, {40, 31}, {44, 38.5}, {34, 35}, {22, 31}, {16, 25}}), 5);
+    s.part(closedCurve({{15, 15}, {24, 15}, {33, 22}, {40, 31}, {44, 38.5}, {34, 35}, {22, 31}, {16, 25}}), 5);
     s.partFill(5, kShade);
     s.outline();
     s.plot(9, 5, kInk);
@@ -300,8 +273,8 @@ Sign drawA()
 Sign drawB()
 {
     Sign s('b');
-    s.part(smooth({{16, 0}, {28, 0}, {27, 12}, {26, 28}, {26, 35}, {29.5, 40}, {30, 47}, {10, 47},
-                   {2, 47}, {3, 44}, {8, 42}, {16, 40}, {19, 35}, {18, 20}}));
+    s.part(closedCurve({{16, 0}, {28, 0}, {27, 12}, {26, 28}, {26, 35}, {29.5, 40}, {30, 47}, {10, 47},
+                        {2, 47}, {3, 44}, {8, 42}, {16, 40}, {19, 35}, {18, 20}}));
     s.outline();
     s.line(4, 44, 6, 44); // the toenail
     return s;
@@ -343,12 +316,12 @@ Sign drawE()
 {
     Sign s('e', kArmInk, kArmFill);
     // the arm, slightly wider at the hand
-    s.part(smooth({{1, 31}, {4, 28.5}, {14, 27.2}, {30, 27.5}, {44, 28}, {44, 34}, {28, 34}, {12, 34},
-                   {2, 34}}));
+    s.part(closedCurve({{1, 31}, {4, 28.5}, {14, 27.2}, {30, 27.5}, {44, 28}, {44, 34}, {28, 34}, {12, 34},
+                        {2, 34}}));
     // the raised thumb
-    s.part(smooth({{8, 29}, {7.8, 23}, {8.8, 20.2}, {10.8, 20.4}, {11.8, 23}, {12.4, 29}}), 2);
+    s.part(closedCurve({{8, 29}, {7.8, 23}, {8.8, 20.2}, {10.8, 20.4}, {11.8, 23}, {12.4, 29}}), 2);
     // the right end turned up into a narrow loop
-    s.part(smooth({{40, 34}, {41, 24}, {44.5, 18}, {49, 23}, {49, 34}}), 3);
+    s.part(closedCurve({{40, 34}, {41, 24}, {44.5, 18}, {49, 23}, {49, 34}}), 3);
     s.cut(ellipse(43.6, 22.5, 2.6, 9));
     s.outline();
     s.line(3, 31, 9, 31, kArmInk); // the fingers
@@ -360,9 +333,9 @@ Sign drawF()
 {
     Sign s('f');
     // the wedge of the head, the body and the tail turned up at the right
-    s.part(smooth({{1, 27}, {3.5, 23.5}, {8, 21.4}, {12, 22}, {15, 24}, {19, 24.6}, {26, 23.6}, {33, 24.4},
-                   {39, 23.8}, {42.5, 21.5}, {46, 17}, {45, 21.5}, {43, 26.5}, {40, 30}, {14, 30}, {5, 30},
-                   {2, 29}}));
+    s.part(closedCurve({{1, 27}, {3.5, 23.5}, {8, 21.4}, {12, 22}, {15, 24}, {19, 24.6}, {26, 23.6}, {33, 24.4},
+                        {39, 23.8}, {42.5, 21.5}, {46, 17}, {45, 21.5}, {43, 26.5}, {40, 30}, {14, 30}, {5, 30},
+                        {2, 29}}));
     s.outline();
     // two short horns over the eye, and the mouth
     s.line(6, 21, 5, 18);
@@ -414,8 +387,9 @@ void drawLeaf(Sign &s, qreal left, qreal top, qreal bottom, int id)
 {
     s.part(rect(left + 2.5, bottom - 11, 3.2, 12), id + 1);
 
-    s.part(smooth({{left + 6.5, top}, {left + 8, top + 6}, {left + 7.8, top + 20}, {left + 5.6, bottom - 9},
-                   {left + 4, bottom - 7}, {left + 2.4, bottom - 9}, {left, top + 22}, {left + 1.5, top + 10}}),
+    s.part(closedCurve({{left + 6.5, top}, {left + 8, top + 6}, {left + 7.8, top + 20},
+                        {left + 5.6, bottom - 9}, {left + 4, bottom - 7}, {left + 2.4, bottom - 9},
+                        {left, top + 22}, {left + 1.5, top + 10}}),
            id + 1);
 }
 
@@ -435,11 +409,11 @@ Sign drawJ()
 {
     Sign s('j');
     // the body: along to the right, then down the right edge to the tail
-    s.part(smooth({{9, 16}, {20, 17.2}, {36, 17.2}, {45, 18.5}, {49.5, 25}, {50, 38}, {48.5, 48},
-                   {47, 48}, {45.6, 38}, {44.5, 27}, {40, 23.8}, {26, 23.8}, {12, 24.2}}));
+    s.part(closedCurve({{9, 16}, {20, 17.2}, {36, 17.2}, {45, 18.5}, {49.5, 25}, {50, 38}, {48.5, 48},
+                        {47, 48}, {45.6, 38}, {44.5, 27}, {40, 23.8}, {26, 23.8}, {12, 24.2}}));
     // the neck rising into the spread hood, the head on top facing left
-    s.part(smooth({{7, 7}, {12, 6}, {15.5, 11}, {15, 18}, {12, 23}, {8, 22}, {4.5, 14}}));
-    s.part(smooth({{3.5, 4.5}, {7, 2.2}, {12, 2.4}, {14, 5}, {11, 7.6}, {5, 7}}), 2);
+    s.part(closedCurve({{7, 7}, {12, 6}, {15.5, 11}, {15, 18}, {12, 23}, {8, 22}, {4.5, 14}}));
+    s.part(closedCurve({{3.5, 4.5}, {7, 2.2}, {12, 2.4}, {14, 5}, {11, 7.6}, {5, 7}}), 2);
     s.outline();
     s.plot(7, 4, kInk);
     s.line(4, 6, 7, 6);
@@ -465,13 +439,15 @@ Sign drawL()
     // the tuft of the tail
     s.part(ellipse(45.5, 12, 3.5, 4));
     // the body lying low, the front legs stretched out
-    s.part(smooth({{14, 17}, {26, 16}, {38, 16.5}, {43, 20}, {44, 25}, {43, 30}, {30, 30}, {16, 30}, {12, 24}}), 2);
-    s.part(smooth({{4, 27}, {6, 26.2}, {18, 26.4}, {20, 30}, {5, 30}}), 3);
-    s.part(smooth({{30, 22}, {38, 20.5}, {43, 24}, {43.5, 30}, {34, 30}, {29, 27.5}}), 3);
+    s.part(closedCurve({{14, 17}, {26, 16}, {38, 16.5}, {43, 20}, {44, 25}, {43, 30}, {30, 30}, {16, 30},
+                        {12, 24}}),
+           2);
+    s.part(closedCurve({{4, 27}, {6, 26.2}, {18, 26.4}, {20, 30}, {5, 30}}), 3);
+    s.part(closedCurve({{30, 22}, {38, 20.5}, {43, 24}, {43.5, 30}, {34, 30}, {29, 27.5}}), 3);
     // the mane, and the face in profile with its muzzle to the left
-    s.part(smooth({{9, 14}, {13, 12}, {18, 13}, {21, 18}, {19.5, 24}, {13, 26}, {9, 24}}), 4);
+    s.part(closedCurve({{9, 14}, {13, 12}, {18, 13}, {21, 18}, {19.5, 24}, {13, 26}, {9, 24}}), 4);
     s.partFill(4, kShade);
-    s.part(smooth({{4, 19.5}, {5, 16.5}, {9, 14.6}, {13, 15.5}, {14, 20}, {11, 24}, {6, 23}}), 5);
+    s.part(closedCurve({{4, 19.5}, {5, 16.5}, {9, 14.6}, {13, 15.5}, {14, 20}, {11, 24}, {6, 23}}), 5);
     s.outline();
     s.plot(8, 17, kInk);
     s.line(4, 21, 7, 21);
@@ -487,13 +463,13 @@ Sign drawM()
     s.part(rect(1, 45, 32, 3));
     s.part(rect(10, 37, 3, 8));
     s.part(rect(16, 37, 3, 8));
-    s.part(smooth({{6, 16}, {20, 12}, {32, 22}, {40, 34}, {44, 42}, {32, 40}, {18, 40}, {6, 34}, {3, 24}}), 2);
+    s.part(closedCurve({{6, 16}, {20, 12}, {32, 22}, {40, 34}, {44, 42}, {32, 40}, {18, 40}, {6, 34}, {3, 24}}), 2);
     // the head with its ear tufts and the two round eyes turned to us
-    s.part(smooth({{3, 8}, {6, 0.5}, {13, 3}, {20, 0.5}, {22, 8}, {20, 15}, {12, 17}, {5, 15}}), 3);
+    s.part(closedCurve({{3, 8}, {6, 0.5}, {13, 3}, {20, 0.5}, {22, 8}, {20, 15}, {12, 17}, {5, 15}}), 3);
     s.partFill(3, kShade);
     s.part(ellipse(5, 5, 7, 7), 4);
     s.part(ellipse(13, 5, 7, 7), 4);
-    s.part(smooth({{14, 20}, {22, 16.5}, {33, 24.5}, {40.5, 35}, {44, 42}, {30, 38}, {18, 32}}), 5);
+    s.part(closedCurve({{14, 20}, {22, 16.5}, {33, 24.5}, {40.5, 35}, {44, 42}, {30, 38}, {18, 32}}), 5);
     s.partFill(5, kShade);
     s.outline();
     s.plot(8, 8, kInk);
@@ -527,10 +503,10 @@ Sign drawChick(char key, int marks)
     s.part(rect(9, 44, 28, 3));
     s.part(rect(16, 36, 3, 8));
     s.part(rect(23, 36, 3, 8));
-    s.part(smooth({{12, 12}, {24, 11}, {34, 20}, {37, 30}, {32, 37}, {20, 39}, {11, 34}, {9, 22}}), 2);
-    s.part(smooth({{9, 6}, {12, 1}, {19, 1.5}, {22, 7}, {20, 13}, {12, 14}}), 3);
+    s.part(closedCurve({{12, 12}, {24, 11}, {34, 20}, {37, 30}, {32, 37}, {20, 39}, {11, 34}, {9, 22}}), 2);
+    s.part(closedCurve({{9, 6}, {12, 1}, {19, 1.5}, {22, 7}, {20, 13}, {12, 14}}), 3);
     s.part(polygon({{10, 4.8}, {5, 7}, {10, 9}}), 3);
-    s.part(smooth({{17, 18}, {26, 16}, {33, 24}, {32, 32}, {24, 30}}), 4);
+    s.part(closedCurve({{17, 18}, {26, 16}, {33, 24}, {32, 32}, {24, 30}}), 4);
     s.partFill(4, kShade);
     s.outline();
     s.plot(13, 5, kInk);
@@ -566,7 +542,7 @@ Sign drawP()
 Sign drawQ()
 {
     Sign s('q');
-    s.part(smooth({{10.5, 33}, {14, 27}, {19, 19}, {25, 14.2}, {29.5, 12.8}, {32, 15}, {32, 33}, {20, 33}}));
+    s.part(closedCurve({{10.5, 33}, {14, 27}, {19, 19}, {25, 14.2}, {29.5, 12.8}, {32, 15}, {32, 33}, {20, 33}}));
     s.outline();
     const int sand[][2] = {{27, 17}, {29, 20}, {24, 21}, {27, 24}, {21, 26}, {29, 27}, {24, 28}, {17, 30}, {28, 31},
                            {21, 31}};
@@ -579,7 +555,8 @@ Sign drawQ()
 Sign drawR()
 {
     Sign s('r');
-    s.part(smooth({{9, 22.5}, {16, 19.2}, {23, 19}, {30, 19.2}, {38, 22.5}, {30, 25.8}, {23, 25.9}, {16, 25.8}}));
+    s.part(closedCurve({{9, 22.5}, {16, 19.2}, {23, 19}, {30, 19.2}, {38, 22.5}, {30, 25.8}, {23, 25.9},
+                        {16, 25.8}}));
     s.outline();
     s.line(14, 22, 32, 22);
     return s;

@@ -9,7 +9,9 @@
 // shadow, a dark purple rule and the maker's notice.
 
 #include "tools/bitmapfile.h"
+#include "tools/curves.h"
 #include "tools/drawing.h"
+#include "tools/pixelicon.h"
 
 #include <QFile>
 #include <QFont>
@@ -55,41 +57,6 @@ QRgb gradientColour(int row)
     auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
     return qRgb(mix(kGradientFrom.red(), kGradientTo.red()), mix(kGradientFrom.green(), kGradientTo.green()),
                 mix(kGradientFrom.blue(), kGradientTo.blue()));
-}
-
-// A closed smooth curve through `points` (Catmull-Rom as cubic Béziers).
-QPainterPath closedCurve(std::initializer_list<QPointF> list)
-{
-    const QVector<QPointF> p(list);
-    const int n = int(p.size());
-    QPainterPath path;
-    path.moveTo(p[0]);
-    for (int i = 0; i < n; ++i) {
-        const QPointF &p0 = p[(i + n - 1) % n];
-        const QPointF &p1 = p[i];
-        const QPointF &p2 = p[(i + 1) % n];
-        const QPointF &p3 = p[(i + 2) % n];
-        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
-    }
-    path.closeSubpath();
-    return path;
-}
-
-// An open smooth curve through `points`.
-QPainterPath openCurve(std::initializer_list<QPointF> list)
-{
-    const QVector<QPointF> p(list);
-    const int n = int(p.size());
-    QPainterPath path;
-    path.moveTo(p[0]);
-    for (int i = 0; i + 1 < n; ++i) {
-        const QPointF &p0 = p[qMax(i - 1, 0)];
-        const QPointF &p1 = p[i];
-        const QPointF &p2 = p[i + 1];
-        const QPointF &p3 = p[qMin(i + 2, n - 1)];
-        path.cubicTo(p1 + (p2 - p0) / 6, p2 - (p3 - p1) / 6, p2);
-    }
-    return path;
 }
 
 // The four signs as outline drawings, each facing left, in a box of
@@ -345,11 +312,10 @@ QImage splashPicture()
 
 // The swordfish, from the side, its bill pointing left: dark grey above,
 // light grey below, a black outline and one red eye pixel, drawn pixel by
-// pixel for each size. '.' is the transparent ground, K black, D dark grey,
-// L light grey, R red.
+// pixel for each size.
 QImage swordfish(int size)
 {
-    static const char *const large[32] = {
+    const QVector<const char *> large = {
         "................................",
         "................................",
         "................................",
@@ -383,7 +349,7 @@ QImage swordfish(int size)
         "................................",
         "................................",
     };
-    static const char *const small[16] = {
+    const QVector<const char *> small = {
         "................",
         "................",
         "................",
@@ -401,30 +367,7 @@ QImage swordfish(int size)
         "................",
         "................",
     };
-    const char *const *rows = size >= 32 ? large : small;
-    QImage icon(size, size, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            switch (rows[y][x]) {
-            case 'K':
-                icon.setPixel(x, y, kBlack);
-                break;
-            case 'D':
-                icon.setPixel(x, y, qRgb(128, 128, 128));
-                break;
-            case 'L':
-                icon.setPixel(x, y, qRgb(192, 192, 192));
-                break;
-            case 'R':
-                icon.setPixel(x, y, qRgb(255, 0, 0));
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    return icon;
+    return pixelIcon(size >= 32 ? large : small);
 }
 
 bool writeRaw(const QString &path, const QByteArray &data)
