@@ -8,6 +8,10 @@
 #include "transcriber/form2.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace testsupport {
@@ -47,6 +51,79 @@ QString grid(const Form2 &form, int from, int to)
     return g;
 }
 
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char('_'));
+}
+
+QString letters(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'a' + i % 26);
+    return s;
+}
+
+void paste(QWidget *target, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+void selectAllAndDelete(QWidget *box)
+{
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+void putCaret(QWidget *box, int caret)
+{
+    if (caret < 0)
+        return;
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < caret; ++i)
+        QTest::keyClick(box, Qt::Key_Right);
+}
+
+bool chooseWithMouse(Form2 &form, QMenu *menu, QAction *item)
+{
+    QMenuBar *bar = form.menuBar();
+    if (!menu) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        return true;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    if (!QTest::qWaitForWindowExposed(menu))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+}
+
+void deleteTopLevelWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows.append(w);
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
+QRgb rgb(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xffffff;
+}
+
+QString colourText(QRgb c)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+QString seenMessage(const QString &text, const QString &nameBox)
+{
+    return text + QStringLiteral(" | ") + nameBox;
+}
+
 MessageRecorder::MessageRecorder(const Form2 *form)
     : m_form(form)
 {
@@ -78,6 +155,14 @@ QStringList MessageRecorder::texts() const
     for (const Message &m : messages)
         t << m.text;
     return t;
+}
+
+QStringList MessageRecorder::seen() const
+{
+    QStringList s;
+    for (const Message &m : messages)
+        s << seenMessage(m.text, m.nameBox);
+    return s;
 }
 
 } // namespace testsupport

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the suites share: the main window opened as the program opens it,
-// an answerer for the message boxes that records what each one showed, and
-// a reading of the grid as letter keys.
+// the user's ways into it (paste, the caret keys, the menus by mouse), an
+// answerer for the message boxes that records what each one showed, a
+// reading of the grid as letter keys, and pixel helpers.
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -11,8 +13,17 @@
 #include <memory>
 
 class Form2;
+class QAction;
+class QMenu;
+class QWidget;
 
 namespace testsupport {
+
+// The program's messages, and the name box's text as the window opens.
+const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.");
+const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
+const QString kTypeSomething = QStringLiteral("You must type at least one character..");
+const QString kPlaceholder = QStringLiteral("Type your name here");
 
 // The main window, shown and active, the focus given to the name box.
 std::unique_ptr<Form2> openMainWindow();
@@ -24,6 +35,39 @@ QString shownKey(const Form2 &form, int index);
 // Cells `from` to `to` as one text: a letter for a sign, "_" for the blank
 // picture of the sign box space, "." for a cell's own first picture.
 QString grid(const Form2 &form, int from = 1, int to = 40);
+
+// `n` cells of the blank picture, as grid() shows them.
+QString blanks(int n);
+
+// `n` letters, a to z over and over.
+QString letters(int n);
+
+// Puts `text` on the clipboard and pastes it with Ctrl+V into `target`.
+void paste(QWidget *target, const QString &text);
+
+// Ctrl+A, then Backspace.
+void selectAllAndDelete(QWidget *box);
+
+// Home, then Right `caret` times; a `caret` of -1 leaves the caret as it is.
+void putCaret(QWidget *box, int caret);
+
+// Chooses `item` with the mouse: `menu`'s title on the menu bar, then the
+// item; a menu-bar item (`menu` null) is clicked on the bar itself. False
+// when the menu did not open or did not close again.
+bool chooseWithMouse(Form2 &form, QMenu *menu, QAction *item);
+
+// Deletes every top-level window that has no parent; deleting one window
+// can take others with it.
+void deleteTopLevelWindows();
+
+// The pixel's colour without its alpha.
+QRgb rgb(const QImage &image, int x, int y);
+
+// "(r,g,b)", for failure messages.
+QString colourText(QRgb c);
+
+// One message as the user met it: its text and the name box's text under it.
+QString seenMessage(const QString &text, const QString &nameBox);
 
 struct Message
 {
@@ -44,6 +88,8 @@ public:
 
     QList<Message> messages;
     QStringList texts() const;
+    // Each message as seenMessage() gives it.
+    QStringList seen() const;
     // Runs while a box shows, after it is recorded.
     std::function<void(const QString &)> onMessage;
     // When set, only the text and the name box's length are kept, so that

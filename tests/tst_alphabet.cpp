@@ -76,7 +76,7 @@ void tst_alphabet::characters()
     auto form = testsupport::openMainWindow();
     form->Text1->insert(QStringLiteral("b") + character);
     if (!valid) {
-        QCOMPARE(messages.texts(), QStringList{QStringLiteral("sorry, your letters must be from a-z")});
+        QCOMPARE(messages.texts(), QStringList{testsupport::kNotALetter});
         QCOMPARE(form->Text1->text(), QStringLiteral("b"));
         return;
     }

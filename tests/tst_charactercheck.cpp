@@ -6,56 +6,26 @@
 #include "tests/testsupport.h"
 #include "transcriber/form2.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.");
-const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
+using testsupport::kNotALetter;
+using testsupport::kTooLong;
+using testsupport::letters;
+using testsupport::paste;
 
-// One message as the user met it: its text and the name box's text under it.
+// The length warning and the refusal, each over the name box's text.
 QString warning(const QString &nameBox)
 {
-    return kTooLong + QStringLiteral(" | ") + nameBox;
+    return testsupport::seenMessage(kTooLong, nameBox);
 }
 
 QString refusal(const QString &nameBox)
 {
-    return kNotALetter + QStringLiteral(" | ") + nameBox;
-}
-
-QStringList seen(const testsupport::MessageRecorder &recorder)
-{
-    QStringList s;
-    for (const testsupport::Message &m : recorder.messages)
-        s << m.text + QStringLiteral(" | ") + m.nameBox;
-    return s;
-}
-
-// n letters, a to z over and over.
-QString letters(int n)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(u'a' + i % 26);
-    return s;
-}
-
-void paste(QWidget *box, const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-// At start the placeholder is wholly selected: one Backspace empties the box.
-void emptyNameBox(Form2 &form)
-{
-    QTest::keyClick(form.Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form.Text1, Qt::Key_Backspace);
+    return testsupport::seenMessage(kNotALetter, nameBox);
 }
 
 // The peak resident size of this process so far, in kB (0 when unknown).
@@ -163,15 +133,11 @@ void tst_charactercheck::edits()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
     platform::TextBox *box = form->Text1;
-    emptyNameBox(*form);
+    testsupport::selectAllAndDelete(form->Text1);
     if (!before.isEmpty())
         paste(box, before);
     QCOMPARE(box->text(), before);
-    if (caret >= 0) {
-        QTest::keyClick(box, Qt::Key_Home);
-        for (int i = 0; i < caret; ++i)
-            QTest::keyClick(box, Qt::Key_Right);
-    }
+    testsupport::putCaret(box, caret);
     recorder.messages.clear();
 
     if (how == QLatin1String("type"))
@@ -181,7 +147,7 @@ void tst_charactercheck::edits()
     else
         QTest::keyClick(box, Qt::Key_Backspace);
 
-    QCOMPARE(seen(recorder), messages);
+    QCOMPARE(recorder.seen(), messages);
     QCOMPARE(box->text(), text);
     QCOMPARE(box->selStart(), selStart);
     QCOMPARE(box->selLength(), selLength);
@@ -220,7 +186,7 @@ void tst_charactercheck::characters()
 
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    emptyNameBox(*form);
+    testsupport::selectAllAndDelete(form->Text1);
     QTest::keyClicks(form->Text1, QStringLiteral("ab"));
     if (character.unicode() < 0x80) {
         QTest::keyClicks(form->Text1, QString(character));
@@ -231,7 +197,7 @@ void tst_charactercheck::characters()
     }
 
     const QString typed = QStringLiteral("ab") + character;
-    QCOMPARE(seen(recorder), refused ? QStringList{refusal(typed)} : QStringList());
+    QCOMPARE(recorder.seen(), refused ? QStringList{refusal(typed)} : QStringList());
     QCOMPARE(form->Text1->text(), refused ? QStringLiteral("ab") : typed);
     QCOMPARE(form->Text1->selLength(), refused ? 2 : 0);
 }
@@ -242,7 +208,7 @@ void tst_charactercheck::refusalKeepsTranscription()
     // character typed replaces the whole selected text.
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    emptyNameBox(*form);
+    testsupport::selectAllAndDelete(form->Text1);
     QTest::keyClicks(form->Text1, QStringLiteral("ra"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
@@ -251,7 +217,7 @@ void tst_charactercheck::refusalKeepsTranscription()
     QTest::mouseClick(form->Text1, Qt::LeftButton, {}, QPoint(form->Text1->width() - 5, form->Text1->height() / 2));
     QTest::keyClick(form->Text1, Qt::Key_End);
     QTest::keyClicks(form->Text1, QStringLiteral("b1"));
-    QCOMPARE(seen(recorder), QStringList{refusal("rab1")});
+    QCOMPARE(recorder.seen(), QStringList{refusal("rab1")});
     QCOMPARE(recorder.messages.at(0).grid.left(4), QStringLiteral("ra__"));
     QCOMPARE(form->Text1->text(), QStringLiteral("rab"));
     QCOMPARE(form->Text1->selLength(), 3);
@@ -275,7 +241,7 @@ void tst_charactercheck::longPasteWithRefusal()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
     recorder.light = true;
-    emptyNameBox(*form);
+    testsupport::selectAllAndDelete(form->Text1);
 
     int expectedLength = length;
     bool warningDue = true; // the first run's text is longer than 40

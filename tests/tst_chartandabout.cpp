@@ -7,24 +7,21 @@
 #include "platform/textbox.h"
 #include "startup/form1.h"
 #include "startup/startup.h"
+#include "tests/bitmapfiles.h"
 #include "tests/testsupport.h"
 #include "transcriber/form2.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtEndian>
 
 #include <set>
 
@@ -50,29 +47,14 @@ QList<QWidget *> windowsNamed(const QString &name)
     return found;
 }
 
-// Chooses an item with the mouse: its menu's title on the menu bar, then
-// the item; a menu-bar item (`menu` null) is clicked on the bar itself.
-void choose(Form2 &form, QMenu *menu, QAction *item)
-{
-    QMenuBar *bar = form.menuBar();
-    if (!menu) {
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
-        return;
-    }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 void openChart(Form2 &form)
 {
-    choose(form, form.View, form.H_Numbers);
+    QVERIFY(testsupport::chooseWithMouse(form, form.View, form.H_Numbers));
 }
 
 void openAbout(Form2 &form)
 {
-    choose(form, nullptr, form.About);
+    QVERIFY(testsupport::chooseWithMouse(form, nullptr, form.About));
 }
 
 // The one open window of that name, or null when there is none or more.
@@ -82,27 +64,10 @@ QWidget *theWindow(const QString &name)
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// The committed picture as Qt reads it, as the chart window shows it.
 QImage committedPicture(const QString &file)
 {
-    return QImage(QStringLiteral(SILD_SOURCE_DIR "/assets/") + file).convertToFormat(QImage::Format_RGB32);
-}
-
-QByteArray committedBytes(const QString &file)
-{
-    QFile f(QStringLiteral(SILD_SOURCE_DIR "/assets/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-quint32 u32(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-
-quint16 u16(const QByteArray &b, int at)
-{
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return QImage(bitmapfiles::assetPath(file)).convertToFormat(QImage::Format_RGB32);
 }
 
 int distance(QRgb a, QRgb b)
@@ -209,13 +174,7 @@ void tst_chartandabout::initTestCase()
 void tst_chartandabout::cleanup()
 {
     // The chart window has no owner: whatever a test left open goes here.
-    // Deleting one window can take others with it.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        windows << w;
-    for (const QPointer<QWidget> &w : windows)
-        if (w && !w->parentWidget())
-            delete w.data();
+    testsupport::deleteTopLevelWindows();
 }
 
 void tst_chartandabout::eachWindowOnceAndAnewAtItsPlace_data()
@@ -315,7 +274,7 @@ void tst_chartandabout::windowKinds()
     const QIcon shown = w->windowIcon();
     QVERIFY(shown.availableSizes().contains(QSize(32, 32)));
     QVERIFY(shown.availableSizes().contains(QSize(16, 16)));
-    QImageReader reader(QStringLiteral(SILD_SOURCE_DIR "/assets/") + icon);
+    QImageReader reader(bitmapfiles::assetPath(icon));
     const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(expected.size(), QSize(32, 32));
     QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
@@ -328,7 +287,7 @@ void tst_chartandabout::mainWindowWorksWithBothOpen()
     // The placeholder is selected at start: typing replaces it.
     QTest::keyClicks(form->Text1, QStringLiteral("Ra"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    const QString shown = QStringLiteral("ra") + QString(38, QLatin1Char('_'));
+    const QString shown = QStringLiteral("ra") + testsupport::blanks(38);
     QCOMPARE(testsupport::grid(*form), shown);
 
     openChart(*form);
@@ -343,13 +302,12 @@ void tst_chartandabout::mainWindowWorksWithBothOpen()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::mouseClick(form->Text1, Qt::LeftButton);
-    QTest::keyClick(form->Text1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(form->Text1, Qt::Key_Backspace);
+    testsupport::selectAllAndDelete(form->Text1);
     QCOMPARE(form->Text1->text(), QString());
     QTest::keyClicks(form->Text1, QStringLiteral("Nefer ka"));
     QCOMPARE(form->Text1->text(), QStringLiteral("Nefer ka"));
     QTest::mouseClick(form->Command1, Qt::LeftButton);
-    const QString renamed = QStringLiteral("nefer_ka") + QString(32, QLatin1Char('_'));
+    const QString renamed = QStringLiteral("nefer_ka") + testsupport::blanks(32);
     QCOMPARE(testsupport::grid(*form), renamed);
     QVERIFY(theWindow(kChart));
     QVERIFY(theWindow(kAbout));
@@ -458,17 +416,18 @@ void tst_chartandabout::aboutBoxTakesNoFocusAndKeysDoNotCloseIt()
 
 void tst_chartandabout::chartFileAndGrid()
 {
-    const QByteArray file = committedBytes(QStringLiteral("numerals.bmp"));
-    QVERIFY(file.size() > 54);
-    QCOMPARE(file.left(2), QByteArray("BM"));
-    QCOMPARE(u32(file, 2), quint32(file.size()));
-    QCOMPARE(u32(file, 10), 54u);       // no palette
-    QCOMPARE(u32(file, 14), 40u);       // BITMAPINFOHEADER
-    QCOMPARE(u32(file, 18), 300u);
-    QCOMPARE(u32(file, 22), 399u);      // bottom-up
-    QCOMPARE(u16(file, 26), quint16(1));
-    QCOMPARE(u16(file, 28), quint16(24));
-    QCOMPARE(u32(file, 30), 0u);        // uncompressed
+    // The file's own headers, read from its bytes: the reader takes only
+    // "BM" with a BITMAPINFOHEADER and bottom-up rows.
+    const QByteArray file = bitmapfiles::assetBytes(QStringLiteral("numerals.bmp"));
+    const bitmapfiles::Bitmap bitmap = bitmapfiles::readBitmap(file);
+    QVERIFY2(bitmap.error.isEmpty(), qPrintable(bitmap.error));
+    QCOMPARE(bitmap.fileSize, quint32(file.size()));
+    QCOMPARE(bitmap.dataOffset, 54u);   // no palette
+    QCOMPARE(bitmap.width, 300);
+    QCOMPARE(bitmap.height, 399);
+    QCOMPARE(bitmap.planes, 1);
+    QCOMPARE(bitmap.bits, 24);
+    QCOMPARE(bitmap.compression, 0u);   // uncompressed
     QCOMPARE(file.size(), 54 + 399 * 900);
 
     const QImage chart = committedPicture(QStringLiteral("numerals.bmp"));
@@ -588,26 +547,27 @@ void tst_chartandabout::iconFiles()
 {
     QFETCH(QString, file);
     QFETCH(QList<QRgb>, colours);
-    const QByteArray ico = committedBytes(file);
-    QVERIFY(ico.size() > 6 + 2 * 16);
-    QCOMPARE(u16(ico, 0), quint16(0));
-    QCOMPARE(u16(ico, 2), quint16(1));
-    QCOMPARE(u16(ico, 4), quint16(2));
+    // The directory and each image's header, read from the file's bytes;
+    // the reader takes only images with a BITMAPINFOHEADER.
+    const bitmapfiles::IconFile ico = bitmapfiles::readIconFile(bitmapfiles::assetBytes(file));
+    QVERIFY2(ico.error.isEmpty(), qPrintable(ico.error));
+    QCOMPARE(ico.reserved, 0);
+    QCOMPARE(ico.type, 1);
+    QCOMPARE(ico.entries.size(), 2);
     const int sizes[] = {32, 16};
     for (int i = 0; i < 2; ++i) {
-        const int entry = 6 + 16 * i;
-        QCOMPARE(int(quint8(ico[entry])), sizes[i]);
-        QCOMPARE(int(quint8(ico[entry + 1])), sizes[i]);
-        QCOMPARE(int(quint8(ico[entry + 2])), 16);
-        QCOMPARE(u16(ico, entry + 6), quint16(4));
-        const int image = int(u32(ico, entry + 12));
-        QCOMPARE(u32(ico, image), 40u);
-        QCOMPARE(u32(ico, image + 4), quint32(sizes[i]));
-        QCOMPARE(u32(ico, image + 8), quint32(2 * sizes[i])); // colours and mask
-        QCOMPARE(u16(ico, image + 14), quint16(4));
+        const bitmapfiles::IconEntry &entry = ico.entries[i];
+        QCOMPARE(entry.width, sizes[i]);
+        QCOMPARE(entry.height, sizes[i]);
+        QCOMPARE(entry.colourCount, 16);
+        QCOMPARE(entry.bitCount, 4);
+        const bitmapfiles::IconImage &image = ico.images[i];
+        QCOMPARE(image.width, sizes[i]);
+        QCOMPARE(image.headerHeight, 2 * sizes[i]); // colours and mask
+        QCOMPARE(image.bits, 4);
     }
 
-    QImageReader reader(QStringLiteral(SILD_SOURCE_DIR "/assets/") + file);
+    QImageReader reader(bitmapfiles::assetPath(file));
     QCOMPARE(reader.imageCount(), 2);
     for (int i = 0; i < 2; ++i) {
         QVERIFY(reader.jumpToImage(i));
@@ -664,7 +624,7 @@ void tst_chartandabout::exitEndsTheProgram()
             QVERIFY(QTest::qWaitForWindowActive(form));
             QTest::keyClick(form->Text1, Qt::Key_F4, Qt::ShiftModifier);
         } else {
-            choose(*form, form->File, form->Exit);
+            QVERIFY(testsupport::chooseWithMouse(*form, form->File, form->Exit));
         }
     });
     // The event loop the program runs in returns at once.

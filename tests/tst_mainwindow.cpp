@@ -30,10 +30,7 @@ QRect px(const TwipsRect &t)
     return QRect(t.left / 15, t.top / 15, t.width / 15, t.height / 15);
 }
 
-QRgb at(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0xffffff;
-}
+using testsupport::rgb;
 
 const QRgb kCover = qRgb(255, 255, 192) & 0xffffff;
 const QRgb kGrey = qRgb(224, 224, 224) & 0xffffff;
@@ -266,26 +263,26 @@ void tst_mainwindow::whatTheWindowShows()
     QCOMPARE(shot.size(), QSize(613, 298));
     // Four dark red bars across the top, each 3 pixels: outline, fill, outline.
     for (int y : {0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14})
-        QCOMPARE(at(shot, 300, y), kRed);
+        QCOMPARE(rgb(shot, 300, y), kRed);
     for (int y : {3, 7, 11})
-        QCOMPARE(at(shot, 300, y), kGrey);
+        QCOMPARE(rgb(shot, 300, y), kGrey);
     // Two green bars down the left edge, outlined in the window-text colour.
     const QRgb text = form->palette().color(QPalette::Text).rgb() & 0xffffff;
     for (int y : {30, 150, 290}) {
-        QCOMPARE(at(shot, 0, y), text);
-        QCOMPARE(at(shot, 1, y), kGreen);
-        QCOMPARE(at(shot, 2, y), text);
-        QCOMPARE(at(shot, 12, y), text);
-        QCOMPARE(at(shot, 13, y), kGreen);
-        QCOMPARE(at(shot, 14, y), text);
+        QCOMPARE(rgb(shot, 0, y), text);
+        QCOMPARE(rgb(shot, 1, y), kGreen);
+        QCOMPARE(rgb(shot, 2, y), text);
+        QCOMPARE(rgb(shot, 12, y), text);
+        QCOMPARE(rgb(shot, 13, y), kGreen);
+        QCOMPARE(rgb(shot, 14, y), text);
     }
     QCOMPARE(text, kBlack);
     // The window's own grey between the bars and below the banner.
-    QCOMPARE(at(shot, 7, 150), kGrey);
-    QCOMPARE(at(shot, 612, 297), kGrey);
+    QCOMPARE(rgb(shot, 7, 150), kGrey);
+    QCOMPARE(rgb(shot, 612, 297), kGrey);
     // The cover panel over the grid.
-    QCOMPARE(at(shot, 100, 100), kCover);
-    QCOMPARE(at(shot, 560, 220), kCover);
+    QCOMPARE(rgb(shot, 100, 100), kCover);
+    QCOMPARE(rgb(shot, 560, 220), kCover);
 }
 
 void tst_mainwindow::coverPanelHidesGridButStrips()
@@ -295,13 +292,13 @@ void tst_mainwindow::coverPanelHidesGridButStrips()
     // Cells 10, 20, 30 and 40 reach one pixel past the cover panel on the
     // right, and cell 10 one pixel above it.
     for (int y : {20, 80, 140, 200, 240})
-        QCOMPARE(at(covered, 580, y), kWhite);
+        QCOMPARE(rgb(covered, 580, y), kWhite);
     for (int x : {524, 550, 580})
-        QCOMPARE(at(covered, x, 15), kWhite);
-    QCOMPARE(at(covered, 500, 15), kGrey);
+        QCOMPARE(rgb(covered, x, 15), kWhite);
+    QCOMPARE(rgb(covered, 500, 15), kGrey);
     for (int i = 1; i <= 40; ++i) {
         const QRect cell = form->letter(i)->geometry();
-        QCOMPARE(at(covered, cell.center().x(), cell.center().y()), kCover);
+        QCOMPARE(rgb(covered, cell.center().x(), cell.center().y()), kCover);
     }
 
     // Once the cover panel is gone the forty cells show.
@@ -309,7 +306,7 @@ void tst_mainwindow::coverPanelHidesGridButStrips()
     const QImage grid = form->centralWidget()->grab().toImage();
     for (int i = 1; i <= 40; ++i) {
         const QRect cell = form->letter(i)->geometry();
-        QCOMPARE(at(grid, cell.right() - 1, cell.bottom() - 1), kWhite);
+        QCOMPARE(rgb(grid, cell.right() - 1, cell.bottom() - 1), kWhite);
     }
 }
 
@@ -337,7 +334,7 @@ void tst_mainwindow::decorationsShowTheirPicturesUncut()
                 if (form->centralWidget()->childAt(p) != form->centralWidget()->findChild<QWidget *>(
                         d.file[2] == 's' ? QStringLiteral("Picture1") : QStringLiteral("Picture2")))
                     continue;
-                QCOMPARE(at(shot, p.x(), p.y()), picture.pixel(x, y) & 0xffffff);
+                QCOMPARE(rgb(shot, p.x(), p.y()), picture.pixel(x, y) & 0xffffff);
                 ++compared;
             }
         }
@@ -356,7 +353,7 @@ void tst_mainwindow::stateAfterLoad()
     QVERIFY(form->Picture3->isVisible());
     QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, QLatin1Char('.')));
     QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
     QCOMPARE(form->Text1->selStart(), 0);
     QCOMPARE(form->Text1->selLength(), 19);
     QCOMPARE(form->Text1->selectedText(), form->Text1->text());
@@ -493,7 +490,7 @@ void tst_mainwindow::enterAndEscPressNoButton()
     QCOMPARE(transform.count(), 0);
     QCOMPARE(clear.count(), 0);
     QVERIFY(messages.messages.isEmpty());
-    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
     QVERIFY(form->Picture3->isVisible());
 }
 
@@ -508,7 +505,7 @@ void tst_mainwindow::shortcutsInNameBox()
     QCOMPARE(form->onlineflage, qint16(0));
     QVERIFY(form->Command1->isEnabled());
     // Neither shortcut touched the name box.
-    QCOMPARE(form->Text1->text(), QStringLiteral("Type your name here"));
+    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
 
     QPointer<Form2> window = form.release();
     QSignalSpy exit(window->Exit, &QAction::triggered);

@@ -4,14 +4,13 @@
 // icon (two 16-colour images with masks).
 
 #include "platform/picturebox.h"
+#include "tests/bitmapfiles.h"
 #include "tests/testsupport.h"
 #include "transcriber/form2.h"
 #include "transcriber/form2layout.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTest>
-#include <QtEndian>
 
 #include <QtMath>
 
@@ -19,6 +18,16 @@
 #include <functional>
 
 namespace {
+
+using bitmapfiles::assetBytes;
+using bitmapfiles::assetPath;
+using bitmapfiles::Bitmap;
+using bitmapfiles::IconEntry;
+using bitmapfiles::IconFile;
+using bitmapfiles::IconImage;
+using bitmapfiles::readBitmap;
+using bitmapfiles::readIconFile;
+using bitmapfiles::standardPalette;
 
 const QRgb kGround = qRgb(252, 200, 131);
 
@@ -35,48 +44,11 @@ const QRgb kPurple = qRgb(112, 36, 150);  // coil
 const QRgb kArchRed = qRgb(204, 36, 28);  // arch
 const QRgb kStroke = qRgb(24, 104, 36);   // stroke
 
-QString assetPath(const char *name)
+// The picture as the file's own bytes give it, not as Qt reads it; null
+// when the file is no bitmap.
+QImage bmpImage(const QString &name)
 {
-    return QStringLiteral(SILD_SOURCE_DIR "/assets/") + QLatin1String(name);
-}
-
-QByteArray readAsset(const char *name)
-{
-    QFile f(assetPath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-quint16 u16(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint16>(d.constData() + at);
-}
-
-quint32 u32(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint32>(d.constData() + at);
-}
-
-// The colour of pixel (x, y) read straight from a 24-bit bitmap's bytes:
-// bottom-up rows of blue, green, red, each row padded to 4 bytes.
-QRgb bmpPixel(const QByteArray &d, int x, int y)
-{
-    const int width = int(u32(d, 18));
-    const int height = int(u32(d, 22));
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const int at = int(u32(d, 10)) + (height - 1 - y) * stride + 3 * x;
-    return qRgb(quint8(d[at + 2]), quint8(d[at + 1]), quint8(d[at]));
-}
-
-QImage bmpImage(const char *name)
-{
-    const QByteArray d = readAsset(name);
-    if (d.size() < 54)
-        return QImage();
-    QImage image(int(u32(d, 18)), int(u32(d, 22)), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, bmpPixel(d, x, y));
-    return image;
+    return readBitmap(assetBytes(name)).toImage();
 }
 
 int distance(QRgb a, QRgb b)
@@ -199,6 +171,16 @@ const QList<Sign> &signsOfTheBanner()
     return signs;
 }
 
+// Each of `colours` shows somewhere in `region`, near enough to tell the
+// sign by; `otherwise` ends the failure message.
+void verifyColoursIn(const QImage &image, const QRect &region, const QList<QRgb> &colours, const char *otherwise)
+{
+    for (QRgb colour : colours) {
+        const int n = countPixels(image, region, [colour](QRgb c) { return near(c, colour); });
+        QVERIFY2(n >= 1, qPrintable(QStringLiteral("colour %1 %2").arg(colour, 6, 16).arg(QLatin1String(otherwise))));
+    }
+}
+
 void addSignRows(const QList<Sign> &signs)
 {
     QTest::addColumn<QRect>("region");
@@ -207,66 +189,24 @@ void addSignRows(const QList<Sign> &signs)
         QTest::newRow(s.tag) << s.region << s.colours;
 }
 
-struct IconImage
+// The firecracker icon file, read from its bytes; `error` is set unless it
+// is an icon of 16-colour images whose headers agree with the directory
+// (twice the height: colours, then mask) and that fill their bytes exactly.
+IconFile readFirecracker()
 {
-    int width = 0;
-    int height = 0;
-    int bits = 0;
-    int colours = 0;
-    QVector<QRgb> palette;
-    QVector<int> index;    // colour index of each pixel, top row first
-    QVector<bool> masked;  // the mask's bit: true where transparent
-};
-
-// The images of a 16-colour icon file, read from its bytes; empty when the
-// file is not such an icon.
-QList<IconImage> readIcon(const QByteArray &d)
-{
-    QList<IconImage> images;
-    if (d.size() < 6 || u16(d, 0) != 0 || u16(d, 2) != 1)
-        return images;
-    const int count = u16(d, 4);
-    for (int i = 0; i < count; ++i) {
-        const int entry = 6 + 16 * i;
-        if (d.size() < entry + 16)
-            return {};
-        IconImage image;
-        image.width = quint8(d[entry]);
-        image.height = quint8(d[entry + 1]);
-        image.colours = quint8(d[entry + 2]);
-        const int size = int(u32(d, entry + 8));
-        const int at = int(u32(d, entry + 12));
-        if (at + size > d.size() || size < 40 || u32(d, at) != 40)
-            return {};
-        // The image's own header: twice the height (colours, then mask).
-        if (int(u32(d, at + 4)) != image.width || int(u32(d, at + 8)) != 2 * image.height
-            || u32(d, at + 16) != 0)
-            return {};
-        image.bits = u16(d, at + 14);
-        if (image.bits != 4)
-            return {};
-        for (int c = 0; c < 16; ++c) {
-            const int p = at + 40 + 4 * c;
-            image.palette.append(qRgb(quint8(d[p + 2]), quint8(d[p + 1]), quint8(d[p])));
-        }
-        const int colourStride = (image.width * 4 + 31) / 32 * 4;
-        const int maskStride = (image.width + 31) / 32 * 4;
-        const int colourRows = at + 40 + 64;
-        const int maskRows = colourRows + colourStride * image.height;
-        if (maskRows + maskStride * image.height != at + size)
-            return {};
-        for (int y = 0; y < image.height; ++y) {
-            const int row = image.height - 1 - y;
-            for (int x = 0; x < image.width; ++x) {
-                const quint8 pair = quint8(d[colourRows + row * colourStride + x / 2]);
-                image.index.append(x % 2 == 0 ? pair >> 4 : pair & 0x0f);
-                const quint8 bits = quint8(d[maskRows + row * maskStride + x / 8]);
-                image.masked.append(bits & (0x80 >> (x % 8)));
-            }
-        }
-        images.append(image);
+    IconFile icon = readIconFile(assetBytes(QStringLiteral("icons/firecracker.ico")));
+    if (!icon.error.isEmpty())
+        return icon;
+    if (icon.reserved != 0 || icon.type != 1)
+        icon.error = QStringLiteral("not an icon file");
+    for (int i = 0; i < icon.images.size(); ++i) {
+        const IconEntry &entry = icon.entries[i];
+        const IconImage &image = icon.images[i];
+        if (image.width != entry.width || image.headerHeight != 2 * entry.height || image.bits != 4
+            || image.bytesNeeded != entry.data.size())
+            icon.error = QStringLiteral("image %1 is not as its entry says").arg(i);
     }
-    return images;
+    return icon;
 }
 
 } // namespace
@@ -309,24 +249,25 @@ void tst_mainwindowpictures::bitmapFiles()
     QFETCH(QString, file);
     QFETCH(int, width);
     QFETCH(int, height);
-    const QByteArray d = readAsset(file.toLatin1().constData());
-    QVERIFY2(d.size() >= 54, qPrintable(file));
-    QCOMPARE(d.left(2), QByteArray("BM"));
-    QCOMPARE(u32(d, 14), 40u);              // a Windows 3 header
-    QCOMPARE(int(u32(d, 18)), width);
-    QCOMPARE(int(u32(d, 22)), height);      // positive: bottom-up rows
-    QCOMPARE(u16(d, 26), quint16(1));       // planes
-    QCOMPARE(u16(d, 28), quint16(24));      // bits per pixel
-    QCOMPARE(u32(d, 30), 0u);               // uncompressed
+    const QByteArray d = assetBytes(file);
+    // The reader takes only a "BM" file with a Windows 3 header and
+    // bottom-up rows (a positive height).
+    const Bitmap b = readBitmap(d);
+    QVERIFY2(b.error.isEmpty(), qPrintable(file + QStringLiteral(": ") + b.error));
+    QCOMPARE(b.width, width);
+    QCOMPARE(b.height, height);
+    QCOMPARE(b.planes, 1);
+    QCOMPARE(b.bits, 24);
+    QCOMPARE(b.compression, 0u);            // uncompressed
     const quint32 rows = quint32((width * 3 + 3) / 4 * 4 * height);
-    QCOMPARE(u32(d, 10), 54u);              // no palette
-    QCOMPARE(u32(d, 2), quint32(d.size()));
+    QCOMPARE(b.dataOffset, 54u);            // no palette
+    QCOMPARE(b.fileSize, quint32(d.size()));
     QCOMPARE(quint32(d.size()), 54 + rows);
 
     // The program reads it with Qt, which must see the same picture.
-    const QImage qt(assetPath(file.toLatin1().constData()));
+    const QImage qt(assetPath(file));
     QCOMPARE(qt.size(), QSize(width, height));
-    const QImage ours = bmpImage(file.toLatin1().constData());
+    const QImage ours = b.toImage();
     for (int y = 0; y < height; y += 7)
         for (int x = 0; x < width; x += 5)
             QCOMPARE(qt.pixel(x, y) & 0xffffff, ours.pixel(x, y) & 0xffffff);
@@ -354,7 +295,7 @@ void tst_mainwindowpictures::ground()
 {
     QFETCH(QString, file);
     QFETCH(QPoint, at);
-    const QImage image = bmpImage(file.toLatin1().constData());
+    const QImage image = bmpImage(file);
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixel(at) & 0xffffff, kGround & 0xffffff);
     // The ground is the picture's main colour, not a stray pixel.
@@ -374,7 +315,7 @@ void tst_mainwindowpictures::signsKeepToTheVisiblePart()
 {
     QFETCH(QString, file);
     QFETCH(QString, box);
-    const QImage image = bmpImage(file.toLatin1().constData());
+    const QImage image = bmpImage(file);
     QVERIFY(!image.isNull());
     const QRect shown = QRect(QPoint(0, 0), placeOf(box.toLatin1().constData()).size());
     QCOMPARE(shown.size(), box == QLatin1String("Picture1") ? QSize(32, 228) : QSize(596, 53));
@@ -412,17 +353,14 @@ void tst_mainwindowpictures::sideStripSigns()
 {
     QFETCH(QRect, region);
     QFETCH(QList<QRgb>, colours);
-    const QImage image = bmpImage("side-strip.bmp");
+    const QImage image = bmpImage(QStringLiteral("side-strip.bmp"));
     QVERIFY(!image.isNull());
-    for (QRgb colour : colours) {
-        const int n = countPixels(image, region, [colour](QRgb c) { return near(c, colour); });
-        QVERIFY2(n >= 1, qPrintable(QStringLiteral("colour %1 missing").arg(colour, 6, 16)));
-    }
+    verifyColoursIn(image, region, colours, "missing");
 }
 
 void tst_mainwindowpictures::sideStripCounts()
 {
-    const QImage image = bmpImage("side-strip.bmp");
+    const QImage image = bmpImage(QStringLiteral("side-strip.bmp"));
     QVERIFY(!image.isNull());
     // Six arches, one over two over three.
     const QList<QRect> arches = pieces(image, QRect(0, 148, 32, 42), kArchRed);
@@ -473,17 +411,14 @@ void tst_mainwindowpictures::bannerSigns()
 {
     QFETCH(QRect, region);
     QFETCH(QList<QRgb>, colours);
-    const QImage image = bmpImage("banner.bmp");
+    const QImage image = bmpImage(QStringLiteral("banner.bmp"));
     QVERIFY(!image.isNull());
-    for (QRgb colour : colours) {
-        const int n = countPixels(image, region, [colour](QRgb c) { return near(c, colour); });
-        QVERIFY2(n >= 1, qPrintable(QStringLiteral("colour %1 missing").arg(colour, 6, 16)));
-    }
+    verifyColoursIn(image, region, colours, "missing");
 }
 
 void tst_mainwindowpictures::bannerCountsAndPoses()
 {
-    const QImage image = bmpImage("banner.bmp");
+    const QImage image = bmpImage(QStringLiteral("banner.bmp"));
     QVERIFY(!image.isNull());
     // The first tadpole rears up: taller than wide. The two later ones lie
     // flat, one over the other.
@@ -536,23 +471,21 @@ void tst_mainwindowpictures::bannerSignsShowInTheWindow()
     QVERIFY(form->Picture3->isVisible());
     const QImage shot = form->centralWidget()->grab().toImage();
     const QRect inWindow = region.translated(placeOf("Picture2").topLeft());
-    for (QRgb colour : colours) {
-        const int n = countPixels(shot, inWindow, [colour](QRgb c) { return near(c, colour); });
-        QVERIFY2(n >= 1, qPrintable(QStringLiteral("colour %1 not shown").arg(colour, 6, 16)));
-    }
+    verifyColoursIn(shot, inWindow, colours, "not shown");
 }
 
 void tst_mainwindowpictures::iconFile()
 {
-    const QByteArray d = readAsset("icons/firecracker.ico");
-    const QList<IconImage> images = readIcon(d);
+    const IconFile icon = readFirecracker();
+    QVERIFY2(icon.error.isEmpty(), qPrintable(icon.error));
+    const QList<IconEntry> &images = icon.entries;
     QCOMPARE(images.size(), 2);
     QCOMPARE(images[0].width, 32);
     QCOMPARE(images[0].height, 32);
     QCOMPARE(images[1].width, 16);
     QCOMPARE(images[1].height, 16);
     // Qt, which gives the window its icon, reads both sizes.
-    const QImage qt(assetPath("icons/firecracker.ico"));
+    const QImage qt(assetPath(QStringLiteral("icons/firecracker.ico")));
     QVERIFY(!qt.isNull());
 }
 
@@ -568,19 +501,14 @@ void tst_mainwindowpictures::iconImages()
 {
     QFETCH(int, image);
     QFETCH(int, size);
-    const QList<IconImage> images = readIcon(readAsset("icons/firecracker.ico"));
-    QCOMPARE(images.size(), 2);
-    const IconImage &icon = images[image];
-    QCOMPARE(icon.width, size);
+    const IconFile file = readFirecracker();
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    QCOMPARE(file.images.size(), 2);
+    const IconImage &icon = file.images[image];
+    QCOMPARE(file.entries[image].width, size);
     QCOMPARE(icon.bits, 4);
-    QCOMPARE(icon.colours, 16);
-    const QVector<QRgb> standard = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-    };
-    QCOMPARE(icon.palette, standard);
+    QCOMPARE(file.entries[image].colourCount, 16);
+    QCOMPARE(icon.palette, standardPalette());
 
     auto at = [&](int x, int y) { return y * size + x; };
     // A transparent ground: the corners are masked, and so is most of the

@@ -8,40 +8,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
-const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.");
-const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
-const QString kTypeSomething = QStringLiteral("You must type at least one character..");
-const QString kPlaceholder = QStringLiteral("Type your name here");
+using testsupport::kNotALetter;
+using testsupport::kPlaceholder;
+using testsupport::kTooLong;
+using testsupport::kTypeSomething;
+using testsupport::letters;
+using testsupport::seenMessage;
+
 const QColor kCoverYellow(255, 255, 192);
-
-QString shown(const QString &message, const QString &nameBox)
-{
-    return message + QStringLiteral(" | ") + nameBox;
-}
-
-QStringList seen(const testsupport::MessageRecorder &recorder)
-{
-    QStringList s;
-    for (const testsupport::Message &m : recorder.messages)
-        s << shown(m.text, m.nameBox);
-    return s;
-}
-
-QString letters(int n)
-{
-    QString s;
-    for (int i = 0; i < n; ++i)
-        s += QChar(u'a' + i % 26);
-    return s;
-}
 
 // The grid as the name should show it: a letter for a letter in either
 // case, "_" for a blank, then blanks up to `cells`.
@@ -49,7 +28,7 @@ QString gridOf(const QString &name, int cells = 40)
 {
     QString g = name.toLower().left(cells);
     g.replace(u' ', u'_');
-    return g + QString(cells - g.size(), u'_');
+    return g + testsupport::blanks(cells - int(g.size()));
 }
 
 const QString kAllBlank = gridOf(QString());
@@ -61,14 +40,12 @@ QWidget *focused()
 
 void paste(const QString &text)
 {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(focused(), Qt::Key_V, Qt::ControlModifier);
+    testsupport::paste(focused(), text);
 }
 
 void selectAllAndDelete()
 {
-    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(focused(), Qt::Key_Backspace);
+    testsupport::selectAllAndDelete(focused());
 }
 
 void clickClear(Form2 &form)
@@ -91,17 +68,27 @@ void clickIntoNameBox(Form2 &form)
 // the Options menu with the mouse.
 bool chooseMode(Form2 &form, bool online, bool byMouse)
 {
-    QAction *item = online ? form.online : form.B_pressed;
     if (!byMouse) {
         QTest::keyClick(focused(), Qt::Key(online ? Qt::Key_P : Qt::Key_B), Qt::ControlModifier);
         return true;
     }
-    QMenuBar *bar = form.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form.Options->menuAction()).center());
-    if (!QTest::qWaitFor([&] { return form.Options->isVisible(); }))
-        return false;
-    QTest::mouseClick(form.Options, Qt::LeftButton, {}, form.Options->actionGeometry(item).center());
-    return QTest::qWaitFor([&] { return !form.Options->isVisible(); });
+    return testsupport::chooseWithMouse(form, form.Options, online ? form.online : form.B_pressed);
+}
+
+// Pastes `before` (unless empty) and puts the caret at `caret` (-1: left at
+// the end); then forgets the messages so far and pastes or types `input`.
+void edit(testsupport::MessageRecorder &recorder, const QString &before, int caret, bool pasteIt,
+          const QString &input)
+{
+    if (!before.isEmpty())
+        paste(before);
+    testsupport::putCaret(focused(), caret);
+    recorder.messages.clear();
+
+    if (pasteIt)
+        paste(input);
+    else
+        QTest::keyClicks(focused(), input);
 }
 
 QImage gridArea(const Form2 &form)
@@ -298,7 +285,7 @@ void tst_onlineandclear::placeholderOnline_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("selLength");
 
-    const QStringList justTheMessage{shown(kTypeSomething, " ")};
+    const QStringList justTheMessage{seenMessage(kTypeSomething, " ")};
     QTest::newRow("last letter typed") << "Type your name her" << -1 << false << "e" << justTheMessage << 0;
     QTest::newRow("blank typed inside") << "Type yourname here" << 9 << false << " " << justTheMessage << 0;
     QTest::newRow("capital typed first") << "ype your name here" << 0 << false << "T" << justTheMessage << 0;
@@ -306,12 +293,13 @@ void tst_onlineandclear::placeholderOnline_data()
     // The cut's nested run meets the placeholder; the run that cut then
     // selects the blank.
     QTest::newRow("cut leaves it") << QString() << -1 << true << kPlaceholder + "1"
-                                   << QStringList{shown(kNotALetter, kPlaceholder + "1"), shown(kTypeSomething, " ")}
+                                   << QStringList{seenMessage(kNotALetter, kPlaceholder + "1"),
+                                                  seenMessage(kTypeSomething, " ")}
                                    << 1;
     QTest::newRow("two cuts leave it")
         << QString() << -1 << true << kPlaceholder + "1?"
-        << QStringList{shown(kNotALetter, kPlaceholder + "1?"), shown(kNotALetter, kPlaceholder + "1"),
-                       shown(kTypeSomething, " ")}
+        << QStringList{seenMessage(kNotALetter, kPlaceholder + "1?"), seenMessage(kNotALetter, kPlaceholder + "1"),
+                       seenMessage(kTypeSomething, " ")}
         << 1;
 }
 
@@ -328,21 +316,9 @@ void tst_onlineandclear::placeholderOnline()
     testsupport::MessageRecorder recorder(form.get());
     QVERIFY(chooseMode(*form, true, false));
     clickClear(*form);
-    if (!before.isEmpty())
-        paste(before);
-    if (caret >= 0) {
-        QTest::keyClick(focused(), Qt::Key_Home);
-        for (int i = 0; i < caret; ++i)
-            QTest::keyClick(focused(), Qt::Key_Right);
-    }
-    recorder.messages.clear();
+    edit(recorder, before, caret, pasteIt, input);
 
-    if (pasteIt)
-        paste(input);
-    else
-        QTest::keyClicks(focused(), input);
-
-    QCOMPARE(seen(recorder), messages);
+    QCOMPARE(recorder.seen(), messages);
     // While the message shows, the blank is already there and transcribed.
     const testsupport::Message &last = recorder.messages.constLast();
     QCOMPARE(last.grid, kAllBlank);
@@ -389,16 +365,16 @@ void tst_onlineandclear::refusedOnline_data()
     QTest::addColumn<QString>("gridWhileShown");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("typed at the end") << "ab" << -1 << false << "1" << QStringList{shown(kNotALetter, "ab1")}
+    QTest::newRow("typed at the end") << "ab" << -1 << false << "1" << QStringList{seenMessage(kNotALetter, "ab1")}
                                       << gridOf("ab") << "ab";
     // The chain of cuts runs before any transcription of it.
     QTest::newRow("typed inside") << "abcd" << 2 << false << "7"
-                                  << QStringList{shown(kNotALetter, "ab7cd"), shown(kNotALetter, "ab7c"),
-                                                 shown(kNotALetter, "ab7")}
+                                  << QStringList{seenMessage(kNotALetter, "ab7cd"), seenMessage(kNotALetter, "ab7c"),
+                                                 seenMessage(kNotALetter, "ab7")}
                                   << gridOf("abcd") << "ab";
     QTest::newRow("x1y2 pasted") << QString() << -1 << true << "x1y2"
-                                 << QStringList{shown(kNotALetter, "x1y2"), shown(kNotALetter, "x1y"),
-                                                shown(kNotALetter, "x1")}
+                                 << QStringList{seenMessage(kNotALetter, "x1y2"), seenMessage(kNotALetter, "x1y"),
+                                                seenMessage(kNotALetter, "x1")}
                                  << kAllBlank << "x";
 }
 
@@ -416,21 +392,9 @@ void tst_onlineandclear::refusedOnline()
     testsupport::MessageRecorder recorder(form.get());
     QVERIFY(chooseMode(*form, true, false));
     selectAllAndDelete();
-    if (!before.isEmpty())
-        paste(before);
-    if (caret >= 0) {
-        QTest::keyClick(focused(), Qt::Key_Home);
-        for (int i = 0; i < caret; ++i)
-            QTest::keyClick(focused(), Qt::Key_Right);
-    }
-    recorder.messages.clear();
+    edit(recorder, before, caret, pasteIt, input);
 
-    if (pasteIt)
-        paste(input);
-    else
-        QTest::keyClicks(focused(), input);
-
-    QCOMPARE(seen(recorder), messages);
+    QCOMPARE(recorder.seen(), messages);
     for (const testsupport::Message &m : recorder.messages)
         QCOMPARE(m.grid, gridWhileShown);
     QCOMPARE(form->Text1->text(), text);
@@ -458,8 +422,8 @@ void tst_onlineandclear::overFortyOnline()
     QTest::keyClicks(focused(), QStringLiteral("vwxyz"));
     QStringList warnings;
     for (int n = 1; n <= 5; ++n)
-        warnings << shown(kTooLong, forty + QStringLiteral("vwxyz").left(n));
-    QCOMPARE(seen(recorder), warnings);
+        warnings << seenMessage(kTooLong, forty + QStringLiteral("vwxyz").left(n));
+    QCOMPARE(recorder.seen(), warnings);
     QCOMPARE(hiddenWhileShown, (QStringList{"_____", "v____", "vw___", "vwx__", "vwxy_"}));
     QCOMPARE(testsupport::grid(*form), gridOf(forty));
     QCOMPARE(testsupport::grid(*form, 41, 100), gridOf("vwxyz", 60));
@@ -470,7 +434,7 @@ void tst_onlineandclear::overFortyOnline()
     recorder.messages.clear();
     hiddenWhileShown.clear();
     QTest::keyClick(focused(), Qt::Key_Backspace);
-    QCOMPARE(seen(recorder), QStringList{shown(kTooLong, forty + "vwxy")});
+    QCOMPARE(recorder.seen(), QStringList{seenMessage(kTooLong, forty + "vwxy")});
     QCOMPARE(hiddenWhileShown, QStringList{"vwxyz"});
     QCOMPARE(testsupport::grid(*form, 41, 45), QStringLiteral("vwxy_"));
 }

@@ -3,113 +3,22 @@
 // files are read twice: decoded here from their own headers and rows, and
 // loaded through QImage as the program loads them.
 
-#include <QFile>
+#include "tests/bitmapfiles.h"
+
 #include <QImage>
 #include <QRect>
 #include <QTest>
-#include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
-struct Bitmap
-{
-    QString error; // empty when the file parsed
-    quint32 fileSize = 0;
-    quint32 dataOffset = 0;
-    int width = 0;
-    int height = 0;
-    int planes = 0;
-    int bits = 0;
-    quint32 compression = 0;
-    quint32 coloursUsed = 0;
-    QVector<QRgb> palette;
-    QVector<QRgb> pixels; // top row first
-
-    QRgb at(int x, int y) const { return pixels[y * width + x]; }
-};
-
-quint16 u16(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint16>(d.constData() + at);
-}
-
-quint32 u32(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint32>(d.constData() + at);
-}
-
-// A reader for uncompressed 4-bit and 24-bit Windows bitmaps.
-Bitmap parse(const QByteArray &d)
-{
-    Bitmap b;
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
-        b.error = QStringLiteral("no bitmap file header");
-        return b;
-    }
-    b.fileSize = u32(d, 2);
-    b.dataOffset = u32(d, 10);
-    if (u32(d, 14) != 40) {
-        b.error = QStringLiteral("not a BITMAPINFOHEADER");
-        return b;
-    }
-    b.width = int(u32(d, 18));
-    b.height = int(u32(d, 22));
-    b.planes = u16(d, 26);
-    b.bits = u16(d, 28);
-    b.compression = u32(d, 30);
-    b.coloursUsed = u32(d, 46);
-    if (b.width <= 0 || b.height <= 0 || b.width > 1000 || b.height > 1000) {
-        b.error = QStringLiteral("odd size");
-        return b;
-    }
-    if (b.bits != 4 && b.bits != 24) {
-        b.error = QStringLiteral("neither 4 nor 24 bits per pixel");
-        return b;
-    }
-    const int entries = b.bits == 4 ? (b.coloursUsed ? int(b.coloursUsed) : 16) : int(b.coloursUsed);
-    if (entries > 16 || 54 + 4 * entries > d.size()) {
-        b.error = QStringLiteral("odd palette");
-        return b;
-    }
-    for (int i = 0; i < entries; ++i) {
-        const int at = 54 + 4 * i;
-        b.palette.append(qRgb(uchar(d[at + 2]), uchar(d[at + 1]), uchar(d[at])));
-    }
-    const int stride = ((b.width * b.bits + 31) / 32) * 4;
-    if (qint64(b.dataOffset) + qint64(stride) * b.height > d.size()) {
-        b.error = QStringLiteral("rows run past the end of the file");
-        return b;
-    }
-    b.pixels.resize(b.width * b.height);
-    for (int y = 0; y < b.height; ++y) {
-        const char *row = d.constData() + b.dataOffset + (b.height - 1 - y) * stride; // bottom-up
-        for (int x = 0; x < b.width; ++x) {
-            QRgb c;
-            if (b.bits == 4) {
-                const uchar byte = uchar(row[x / 2]);
-                const int index = x % 2 == 0 ? byte >> 4 : byte & 0x0f;
-                if (index >= b.palette.size()) {
-                    b.error = QStringLiteral("index past the palette");
-                    return b;
-                }
-                c = b.palette[index];
-            } else {
-                c = qRgb(uchar(row[3 * x + 2]), uchar(row[3 * x + 1]), uchar(row[3 * x]));
-            }
-            b.pixels[y * b.width + x] = c;
-        }
-    }
-    return b;
-}
+using bitmapfiles::Bitmap;
+using bitmapfiles::readBitmap;
 
 QByteArray readFile(const QString &key)
 {
-    QFile f(QStringLiteral(SILD_SOURCE_DIR "/assets/signs/") + key + QStringLiteral(".bmp"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return bitmapfiles::assetBytes(QStringLiteral("signs/") + key + QStringLiteral(".bmp"));
 }
 
 Bitmap readSign(const QString &key)
@@ -120,7 +29,7 @@ Bitmap readSign(const QString &key)
         b.error = QStringLiteral("cannot read ") + key;
         return b;
     }
-    return parse(data);
+    return readBitmap(data);
 }
 
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -253,7 +162,7 @@ void tst_signpictures::picture()
     QFETCH(bool, filled);
 
     const QByteArray data = readFile(key);
-    const Bitmap b = parse(data);
+    const Bitmap b = readBitmap(data);
     QVERIFY2(b.error.isEmpty(), qPrintable(b.error));
 
     // the format
@@ -351,8 +260,8 @@ void tst_signpictures::sameSign()
 
     const QByteArray da = readFile(first);
     const QByteArray db = readFile(second);
-    const Bitmap a = parse(da);
-    const Bitmap b = parse(db);
+    const Bitmap a = readBitmap(da);
+    const Bitmap b = readBitmap(db);
     QVERIFY(a.error.isEmpty() && b.error.isEmpty());
     if (most == 0) {
         QCOMPARE(da, db); // one bitmap, byte for byte
@@ -444,7 +353,7 @@ void tst_signpictures::everyOtherSignItsOwn()
 void tst_signpictures::blankPicture()
 {
     const QByteArray data = readFile(QStringLiteral("space"));
-    const Bitmap b = parse(data);
+    const Bitmap b = readBitmap(data);
     QVERIFY2(b.error.isEmpty(), qPrintable(b.error));
     QCOMPARE(b.fileSize, quint32(data.size()));
     QCOMPARE(b.width, 50);

@@ -1,45 +1,24 @@
 // The committed splash picture and swordfish icon: their formats, and what
 // each shows where, read from the files as they are shipped.
 
-#include <QFile>
+#include "tests/bitmapfiles.h"
+#include "tests/testsupport.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
-#include <QtEndian>
 
 #include <cstdlib>
 
 namespace {
 
-const QString kAssets = QStringLiteral(SILD_SOURCE_DIR "/assets/");
+using bitmapfiles::assetBytes;
+using bitmapfiles::assetPath;
+using testsupport::colourText;
+using testsupport::rgb;
 
 constexpr int kWidth = 386;
 constexpr int kHeight = 157;
-
-QRgb rgb(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0xffffff;
-}
-
-QString colourText(QRgb c)
-{
-    return QStringLiteral("(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
-
-quint16 u16(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint16>(d.constData() + at);
-}
-
-quint32 u32(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<quint32>(d.constData() + at);
-}
-
-qint32 s32(const QByteArray &d, int at)
-{
-    return qFromLittleEndian<qint32>(d.constData() + at);
-}
 
 // The straight line from light lavender in row 74 to olive in row 156.
 bool isGradientColour(int row, QRgb c)
@@ -90,7 +69,7 @@ private:
 
 void tst_splashpicture::initTestCase()
 {
-    m_picture = QImage(kAssets + QStringLiteral("splash.bmp")).convertToFormat(QImage::Format_RGB32);
+    m_picture = QImage(assetPath(QStringLiteral("splash.bmp"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!m_picture.isNull());
     QCOMPARE(m_picture.size(), QSize(kWidth, kHeight));
     // The embedded copy is the committed file.
@@ -99,20 +78,19 @@ void tst_splashpicture::initTestCase()
 
 void tst_splashpicture::fileFormat()
 {
-    QFile file(kAssets + QStringLiteral("splash.bmp"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray d = file.readAll();
-    QVERIFY(d.size() >= 54);
-    QCOMPARE(d.left(2), QByteArray("BM"));
-    QCOMPARE(u32(d, 2), quint32(d.size()));
-    QCOMPARE(u32(d, 14), 40u);        // BITMAPINFOHEADER
-    QCOMPARE(s32(d, 18), kWidth);
-    QCOMPARE(s32(d, 22), kHeight);    // bottom-up
-    QCOMPARE(u16(d, 26), quint16(1));
-    QCOMPARE(u16(d, 28), quint16(24));
-    QCOMPARE(u32(d, 30), 0u);         // uncompressed
+    const QByteArray d = assetBytes(QStringLiteral("splash.bmp"));
+    // Read from its own bytes: the reader takes only "BM" with a
+    // BITMAPINFOHEADER and bottom-up rows.
+    const bitmapfiles::Bitmap b = bitmapfiles::readBitmap(d);
+    QVERIFY2(b.error.isEmpty(), qPrintable(b.error));
+    QCOMPARE(b.fileSize, quint32(d.size()));
+    QCOMPARE(b.width, kWidth);
+    QCOMPARE(b.height, kHeight);
+    QCOMPARE(b.planes, 1);
+    QCOMPARE(b.bits, 24);
+    QCOMPARE(b.compression, 0u);      // uncompressed
     const int stride = ((kWidth * 3) + 3) / 4 * 4;
-    QCOMPARE(quint32(d.size()) - u32(d, 10), quint32(stride * kHeight));
+    QCOMPARE(quint32(d.size()) - b.dataOffset, quint32(stride * kHeight));
 }
 
 void tst_splashpicture::blackBorderAndBand()
@@ -277,36 +255,25 @@ void tst_splashpicture::iconFormat()
 {
     QFETCH(int, index);
     QFETCH(int, size);
-    QFile file(kAssets + QStringLiteral("icons/swordfish.ico"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray d = file.readAll();
-    QCOMPARE(u16(d, 0), quint16(0));
-    QCOMPARE(u16(d, 2), quint16(1));
-    QCOMPARE(u16(d, 4), quint16(2));
-    const int entry = 6 + 16 * index;
-    QCOMPARE(int(quint8(d[entry])), size);
-    QCOMPARE(int(quint8(d[entry + 1])), size);
-    QCOMPARE(int(quint8(d[entry + 2])), 16);
-    QCOMPARE(u16(d, entry + 6), quint16(4));
-    const int at = int(u32(d, entry + 12));
-    const int bytes = int(u32(d, entry + 8));
+    const bitmapfiles::IconFile icon = bitmapfiles::readIconFile(assetBytes(QStringLiteral("icons/swordfish.ico")));
+    QVERIFY2(icon.error.isEmpty(), qPrintable(icon.error));
+    QCOMPARE(icon.reserved, 0);
+    QCOMPARE(icon.type, 1);
+    QCOMPARE(icon.entries.size(), 2);
+    const bitmapfiles::IconEntry &entry = icon.entries[index];
+    QCOMPARE(entry.width, size);
+    QCOMPARE(entry.height, size);
+    QCOMPARE(entry.colourCount, 16);
+    QCOMPARE(entry.bitCount, 4);
     const int colourStride = (size * 4 + 31) / 32 * 4;
     const int maskStride = (size + 31) / 32 * 4;
-    QCOMPARE(bytes, 40 + 64 + size * colourStride + size * maskStride);
-    QCOMPARE(s32(d, at + 4), size);
-    QCOMPARE(s32(d, at + 8), 2 * size); // colours and mask
-    QCOMPARE(u16(d, at + 14), quint16(4));
+    QCOMPARE(int(entry.bytes), 40 + 64 + size * colourStride + size * maskStride);
+    const bitmapfiles::IconImage &image = icon.images[index];
+    QCOMPARE(image.width, size);
+    QCOMPARE(image.headerHeight, 2 * size); // colours and mask
+    QCOMPARE(image.bits, 4);
     // The standard 16-colour palette.
-    const QRgb standard[16] = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-    };
-    for (int i = 0; i < 16; ++i) {
-        const int p = at + 40 + 4 * i;
-        QCOMPARE(qRgb(quint8(d[p + 2]), quint8(d[p + 1]), quint8(d[p])), standard[i]);
-    }
+    QCOMPARE(image.palette, bitmapfiles::standardPalette());
 }
 
 void tst_splashpicture::swordfish_data()
@@ -318,7 +285,7 @@ void tst_splashpicture::swordfish()
 {
     QFETCH(int, index);
     QFETCH(int, size);
-    QImageReader reader(kAssets + QStringLiteral("icons/swordfish.ico"));
+    QImageReader reader(assetPath(QStringLiteral("icons/swordfish.ico")));
     QVERIFY(reader.jumpToImage(index));
     const QImage icon = reader.read().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(size, size));

@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "startup/form1.h"
 #include "startup/startup.h"
+#include "tests/testsupport.h"
 #include "transcriber/form2.h"
 
 #include <QApplication>
@@ -22,15 +23,8 @@
 
 namespace {
 
-QRgb rgb(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0xffffff;
-}
-
-QString colourText(QRgb c)
-{
-    return QStringLiteral("(%1,%2,%3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
+using testsupport::colourText;
+using testsupport::rgb;
 
 QWidget *topLevel(const QString &name)
 {
@@ -196,13 +190,7 @@ void tst_startup::initTestCase()
 void tst_startup::cleanup()
 {
     Form1::setPauseWatcher({});
-    // Deleting one window can take others with it.
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            windows.append(w);
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
+    testsupport::deleteTopLevelWindows();
 }
 
 void tst_startup::runStartUp(StartUp &log, QScreen *screen)
@@ -283,8 +271,8 @@ void tst_startup::afterTheStartUp()
     platform::TextBox *text1 = log.form2->Text1;
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text1));
     QVERIFY(text1->hasFocus());
-    QCOMPARE(text1->text(), QStringLiteral("Type your name here"));
-    QCOMPARE(text1->selectedText(), QStringLiteral("Type your name here"));
+    QCOMPARE(text1->text(), testsupport::kPlaceholder);
+    QCOMPARE(text1->selectedText(), testsupport::kPlaceholder);
     QCOMPARE(text1->selStart(), 0);
 
     // What the user types goes into the name box, over the selection.

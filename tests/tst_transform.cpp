@@ -13,13 +13,10 @@
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("Type your name here");
-const QString kTypeSomething = QStringLiteral("You must type at least one character..");
-
-QString blanks(int n)
-{
-    return QString(n, QLatin1Char('_'));
-}
+using testsupport::blanks;
+using testsupport::kPlaceholder;
+using testsupport::kTooLong;
+using testsupport::kTypeSomething;
 
 // Puts a text into the name box without the character check, to reach the
 // passes with characters that typing never leaves there.
@@ -206,13 +203,11 @@ void tst_transform::longNames_data()
 void tst_transform::longNames()
 {
     QFETCH(int, length);
-    QString name;
-    for (int i = 0; i < length; ++i)
-        name += QChar(u'a' + i % 26);
+    const QString name = testsupport::letters(length);
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
     form->Text1->insert(name); // a paste: the length warning comes once
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHAR.")});
+    QCOMPARE(messages.texts(), QStringList{kTooLong});
     QTest::mouseClick(form->Command1, Qt::LeftButton);
     // Transform itself says nothing about the length.
     QCOMPARE(messages.messages.size(), 1);

@@ -2,29 +2,23 @@
 // startup/sildrevantic.rc: the version block (fixed part, strings in their
 // order, translation) and icon group 1 with its two images.
 
+#include "tests/bitmapfiles.h"
+
 #include <QFile>
 #include <QPair>
 #include <QTest>
-#include <QtEndian>
 
 #include <algorithm>
 
 namespace {
 
+using bitmapfiles::u16;
+using bitmapfiles::u32;
+
 const QString kResourceFile = QStringLiteral(SILD_BINARY_DIR "/startup/sildrevantic.res");
-const QString kIconFile = QStringLiteral(SILD_SOURCE_DIR "/assets/icons/swordfish.ico");
+const QString kIconFile = QStringLiteral("icons/swordfish.ico"); // below assets/
 
 enum : quint16 { RtIcon = 3, RtVersion = 16, RtGroupIcon = 14 };
-
-quint16 u16(const QByteArray &d, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(d.constData() + at);
-}
-
-quint32 u32(const QByteArray &d, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(d.constData() + at);
-}
 
 qsizetype aligned(qsizetype at)
 {
@@ -331,20 +325,19 @@ void tst_versionresource::iconImages()
     const Resource *image = find(m_resources, RtIcon, quint16(id));
     QVERIFY(image);
     const QByteArray &d = image->data;
-    QVERIFY(d.size() >= 40);
-    QCOMPARE(u32(d, 0), 40u);
-    QCOMPARE(int(u32(d, 4)), size);
-    QCOMPARE(int(u32(d, 8)), 2 * size);
-    QCOMPARE(u16(d, 14), quint16(4));
+    // An icon image with a BITMAPINFOHEADER, as the reader takes it.
+    const bitmapfiles::IconImage header = bitmapfiles::readIconImage(d);
+    QVERIFY2(header.error.isEmpty(), qPrintable(header.error));
+    QCOMPARE(header.width, size);
+    QCOMPARE(header.headerHeight, 2 * size);
+    QCOMPARE(header.bits, 4);
 
     // The same image as the window's icon file holds.
-    QFile file(kIconFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ico = file.readAll();
-    const int entry = 6 + 16 * index;
-    QCOMPARE(int(quint8(ico[entry])), size);
-    const QByteArray inIcon = ico.mid(u32(ico, entry + 12), u32(ico, entry + 8));
-    QCOMPARE(d, inIcon);
+    const bitmapfiles::IconFile ico = bitmapfiles::readIconFile(bitmapfiles::assetBytes(kIconFile));
+    QVERIFY2(ico.error.isEmpty(), qPrintable(ico.error));
+    QVERIFY(index < ico.entries.size());
+    QCOMPARE(ico.entries[index].width, size);
+    QCOMPARE(d, ico.entries[index].data);
 }
 
 QTEST_MAIN(tst_versionresource)
