@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ void messageBox(QWidget *parent, const QString &text)
     }
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    // Text only: some styles put a theme icon on the button, and a new one
+    // for every box.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

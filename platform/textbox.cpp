@@ -35,6 +35,18 @@ void TextBox::setText(const QString &text)
         emit Change();
 }
 
+void TextBox::truncateText(qsizetype size)
+{
+    if (m_deferrals == 0 || !m_pending) {
+        setText(text().left(size));
+        return;
+    }
+    if (size >= m_pendingText.size())
+        return;
+    m_pendingText.truncate(size);
+    emit Change();
+}
+
 void TextBox::assign(const QString &text)
 {
     const QSignalBlocker quiet(this);
@@ -118,8 +130,10 @@ void TextBox::focusInEvent(QFocusEvent *event)
     QFocusEvent neutral(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&neutral);
     showSelection(true);
-    // Coming back from another window (a message box, a menu) is no new focus.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    // Coming back from another window (a message box, a menu) or from the
+    // menu bar used by the keyboard is no new focus.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason)
         return;
     m_gotFocusDone = true;
     emit GotFocus();

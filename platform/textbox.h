@@ -23,6 +23,10 @@ public:
     // Hide QLineEdit's own on purpose: see the class comment.
     QString text() const;
     void setText(const QString &text);
+    // The same as setText(text().left(size)); while a Deferral holds the
+    // text it is shortened in place, so that a long text cut many times is
+    // not copied for each cut.
+    void truncateText(qsizetype size);
 
     // While a Deferral lives, assignments only keep the new text aside: the
     // box lays it out once, when the Deferral ends or when it is next drawn

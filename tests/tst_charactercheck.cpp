@@ -117,6 +117,26 @@ void tst_charactercheck::edits_data()
     QTest::newRow("placeholder pasted") << QString() << -1 << "paste" << "Type your name here" << QStringList()
                                         << "Type your name here" << 19 << 0;
     QTest::newRow("last character deleted") << "a" << -1 << "backspace" << QString() << QStringList() << "" << 0 << 0;
+
+    // A character outside the basic plane is one character: counted once,
+    // refused once, cut whole.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("a and an emoji pasted") << QString() << -1 << "paste" << "a" + emoji
+                                           << QStringList{refusal("a" + emoji)} << "a" << 0 << 1;
+    const QString l39 = letters(39);
+    QTest::newRow("39 letters and an emoji pasted") << QString() << -1 << "paste" << l39 + emoji
+                                                    << QStringList{refusal(l39 + emoji)} << l39 << 0 << 39;
+    QTest::newRow("40 letters and an emoji pasted")
+        << QString() << -1 << "paste" << l40 + emoji << QStringList{warning(l40 + emoji), refusal(l40 + emoji)}
+        << l40 << 0 << 40;
+    QTest::newRow("x, an emoji and y pasted")
+        << QString() << -1 << "paste" << "x" + emoji + "y"
+        << QStringList{refusal("x" + emoji + "y"), refusal("x" + emoji)} << "x" << 0 << 1;
+    QTest::newRow("a lone surrogate pasted") << QString() << -1 << "paste" << QString(QChar(0xD83D))
+                                             << QStringList{refusal(QString(QChar(0xD83D)))} << "" << 0 << 0;
+    QTest::newRow("a combining mark after a letter")
+        << QString() << -1 << "paste" << QStringLiteral("e\u0301")
+        << QStringList{refusal(QStringLiteral("e\u0301"))} << "e" << 0 << 1;
 }
 
 void tst_charactercheck::edits()

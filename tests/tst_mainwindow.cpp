@@ -39,9 +39,17 @@ const QRgb kRed = qRgb(128, 0, 0) & 0xffffff;
 const QRgb kGreen = qRgb(0, 192, 0) & 0xffffff;
 const QRgb kBlack = qRgb(0, 0, 0) & 0xffffff;
 
+struct KeyPress
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+using KeyPresses = QList<KeyPress>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(TwipsRect)
+Q_DECLARE_METATYPE(KeyPresses)
 
 class tst_mainwindow : public QObject
 {
@@ -60,6 +68,7 @@ private slots:
     void decorationsShowTheirPicturesUncut();
     void stateAfterLoad();
     void centring();
+    void tabChain_data();
     void tabChain();
     void selectionOnFocus_data();
     void selectionOnFocus();
@@ -67,6 +76,8 @@ private slots:
     void doubleClickSelectsToTheEnd();
     void enterAndEscPressNoButton();
     void shortcutsInNameBox();
+    void menuBarByKeyboardLeavesNameBox_data();
+    void menuBarByKeyboardLeavesNameBox();
     void menus();
     void exitAndCloseBoxEndTheProgram_data();
     void exitAndCloseBoxEndTheProgram();
@@ -179,6 +190,24 @@ void tst_mainwindow::cellPlaces_data()
             QTest::addRow("cell %d", index) << index << TwipsRect{lefts[row][column], top, 855, height};
         }
     }
+    // The hidden cells 41 to 100: six more rows of ten over row 1, each
+    // within 45 twips of the cell of its column; 60, 70, 80, 90 and 100 are
+    // 840 wide.
+    const int hiddenLefts[6][10] = {
+        {240, 1080, 1920, 2775, 3615, 4455, 5295, 6150, 7005, 7860},
+        {255, 1095, 1935, 2790, 3630, 4470, 5310, 6165, 7020, 7875},
+        {270, 1110, 1950, 2805, 3645, 4485, 5325, 6180, 7035, 7890},
+        {240, 1080, 1920, 2775, 3615, 4455, 5295, 6150, 7005, 7860},
+        {255, 1095, 1935, 2790, 3630, 4470, 5310, 6165, 7020, 7875},
+        {270, 1110, 1950, 2805, 3645, 4485, 5325, 6180, 7035, 7890},
+    };
+    for (int k = 0; k < 6; ++k) {
+        for (int j = 1; j <= 10; ++j) {
+            const int index = 40 + 10 * k + j;
+            const int width = index >= 60 && j == 10 ? 840 : 855;
+            QTest::addRow("cell %d", index) << index << TwipsRect{hiddenLefts[k][j - 1], 240, width, 855};
+        }
+    }
 }
 
 void tst_mainwindow::cellPlaces()
@@ -190,7 +219,7 @@ void tst_mainwindow::cellPlaces()
     QVERIFY(cell);
     QCOMPARE(cell, form->letter(index));
     QCOMPARE(cell->geometry(), px(place));
-    QVERIFY(cell->isVisible());
+    QCOMPARE(cell->isVisible(), index <= 40);
     QCOMPARE(cell->frameStyle(), int(QFrame::NoFrame));
     QCOMPARE(cell->palette().color(QPalette::Window), form->palette().color(QPalette::Base));
 }
@@ -205,7 +234,7 @@ void tst_mainwindow::hiddenCells()
         QVERIFY2(!form->letter(index)->isVisible(), qPrintable(QString::number(index)));
         QVERIFY(qAbs(cell.x() - above.x()) * 15 <= 45);
         QVERIFY(cell.y() * 15 >= 225 && cell.y() * 15 <= 270);
-        QCOMPARE(cell.size(), index % 10 == 0 ? QSize(56, 57) : QSize(57, 57));
+        QCOMPARE(cell.size(), index % 10 == 0 && index >= 60 ? QSize(56, 57) : QSize(57, 57));
     }
     // Every cell starts with a blank picture of its own.
     QSet<qint64> pictures;
@@ -384,25 +413,36 @@ void tst_mainwindow::centring()
     QCOMPARE(form->frameGeometry().topLeft(), QPoint(-107, -2));
 }
 
+void tst_mainwindow::tabChain_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QStringList>("forward");   // from the name box, by Tab
+    QTest::addColumn<QStringList>("backward");  // from the name box, by Shift+Tab
+    QTest::newRow("on demand") << false << QStringList{"Command1", "Command2", "Text1"}
+                               << QStringList{"Command2", "Command1", "Text1"};
+    // A disabled Transform is passed over.
+    QTest::newRow("online") << true << QStringList{"Command2", "Text1", "Command2"}
+                            << QStringList{"Command2", "Text1", "Command2"};
+}
+
 void tst_mainwindow::tabChain()
 {
+    QFETCH(bool, online);
+    QFETCH(QStringList, forward);
+    QFETCH(QStringList, backward);
     auto form = testsupport::openMainWindow();
-    QWidget *order[] = {form->Text1, form->Command1, form->Command2, form->Text1};
-    for (int i = 1; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), order[i]);
+    if (online)
+        QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(form->Command1->isEnabled(), !online);
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Tab, forward}, std::pair{Qt::Key_Backtab, backward}}) {
+        form->Text1->giveFocus();
+        QStringList reached;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reached, expected);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form->Command2);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Text1);
-
-    // A disabled Transform is passed over.
-    form->Command1->setEnabled(false);
-    QTest::keyClick(form->Text1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Command2);
-    QTest::keyClick(form->Command2, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Text1);
 }
 
 void tst_mainwindow::selectionOnFocus_data()
@@ -513,6 +553,68 @@ void tst_mainwindow::shortcutsInNameBox()
     QCOMPARE(exit.count(), 1);
     platform::destroyEndedWindows();
     QVERIFY(window.isNull());
+}
+
+void tst_mainwindow::menuBarByKeyboardLeavesNameBox_data()
+{
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<bool>("online");      // the mode before the keys
+    QTest::addColumn<bool>("endsOnline");  // the mode after them
+    const KeyPress alt{Qt::Key_Alt, Qt::NoModifier};
+    const KeyPress esc{Qt::Key_Escape, Qt::NoModifier};
+    const KeyPress down{Qt::Key_Down, Qt::NoModifier};
+    const KeyPress enter{Qt::Key_Return, Qt::NoModifier};
+    auto altLetter = [](Qt::Key k) { return KeyPress{k, Qt::AltModifier}; };
+    for (bool online : {false, true}) {
+        const char *mode = online ? "online" : "on demand";
+        QTest::addRow("%s, Alt alone, Esc", mode) << KeyPresses{alt, esc} << online << online;
+        QTest::addRow("%s, Alt+F Esc Esc", mode) << KeyPresses{altLetter(Qt::Key_F), esc, esc} << online << online;
+        QTest::addRow("%s, Alt+V Esc Esc", mode) << KeyPresses{altLetter(Qt::Key_V), esc, esc} << online << online;
+        QTest::addRow("%s, Alt+O Esc Esc", mode) << KeyPresses{altLetter(Qt::Key_O), esc, esc} << online << online;
+        // The menu opens on its first item, "Online transformation".
+        QTest::addRow("%s, Alt+O Enter", mode) << KeyPresses{altLetter(Qt::Key_O), enter} << online << true;
+        QTest::addRow("%s, Alt+O Down Enter", mode) << KeyPresses{altLetter(Qt::Key_O), down, enter} << online
+                                                    << false;
+    }
+}
+
+void tst_mainwindow::menuBarByKeyboardLeavesNameBox()
+{
+    QFETCH(KeyPresses, keys);
+    QFETCH(bool, online);
+    QFETCH(bool, endsOnline);
+    testsupport::MessageRecorder messages;
+    auto form = testsupport::openMainWindow();
+    if (online)
+        QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClicks(form->Text1, QStringLiteral("abcdef"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(form->Text1, Qt::Key_Left);
+    const QString gridBefore = testsupport::grid(*form, 1, 8);
+
+    // The keys go wherever the focus is: the name box, the menu bar, a menu.
+    for (const KeyPress &k : keys) {
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                             : QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, k.key, k.modifiers);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(form->Text1->hasFocus());
+    // The caret stayed after "ab", nothing selected; the mode is as chosen,
+    // and choosing it transcribed nothing.
+    QCOMPARE(form->Text1->text(), QStringLiteral("abcdef"));
+    QCOMPARE(form->Text1->selLength(), 0);
+    QCOMPARE(form->Command1->isEnabled(), !endsOnline);
+    QCOMPARE(testsupport::grid(*form, 1, 8), gridBefore);
+
+    QTest::keyClick(form->Text1, Qt::Key_X);
+    QCOMPARE(form->Text1->text(), QStringLiteral("abxcdef"));
+    QVERIFY(messages.messages.isEmpty());
+    if (endsOnline)
+        QCOMPARE(testsupport::grid(*form, 1, 8), QStringLiteral("abxcdef_"));
+    else
+        QCOMPARE(testsupport::grid(*form, 1, 8), gridBefore);
 }
 
 void tst_mainwindow::menus()

@@ -7,6 +7,7 @@
 #include "transcriber/form2.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,7 @@ private slots:
     void refusalAfterTranscription();
     void sameNameTwice();
     void realMessageBox();
+    void realMessageBoxButtonCarriesTextOnly();
 };
 
 void tst_transform::refusedAtStart()
@@ -282,6 +284,46 @@ void tst_transform::realMessageBox()
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(nameBox, kPlaceholder);
     QCOMPARE(form->Text1->text(), QString());
+}
+
+namespace {
+
+// A style that puts icons on dialog buttons, as some desktops' styles do.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void tst_transform::realMessageBoxButtonCarriesTextOnly()
+{
+    QStyle *const previous = QApplication::style();
+    const QString previousName = previous->name();
+    QApplication::setStyle(new ButtonIconStyle);
+    auto form = testsupport::openMainWindow();
+    QStringList seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll.stop();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen << ok->text() << (ok->icon().isNull() ? QStringLiteral("no icon") : QStringLiteral("icon"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    poll.start(10);
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QApplication::setStyle(previousName);
+    QCOMPARE(seen, (QStringList{"OK", "no icon"}));
 }
 
 QTEST_MAIN(tst_transform)

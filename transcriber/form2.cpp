@@ -158,9 +158,17 @@ void Form2::createControls()
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
         byName.value(*it)->raise();
 
-    const QVector<QString> &tabs = form2layout::tabOrder();
-    for (int i = 1; i < tabs.size(); ++i)
-        QWidget::setTabOrder(byName.value(tabs[i - 1]), byName.value(tabs[i]));
+    // Tab follows the tab indexes among the controls that take the focus;
+    // Qt leaves a chain alone where either end takes none.
+    QWidget *previous = nullptr;
+    for (const QString &name : form2layout::tabOrder()) {
+        QWidget *w = byName.value(name);
+        if (!(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void Form2::createMenus()

@@ -28,12 +28,6 @@ qint16 lengthOf(const QString &name)
     return qint16(std::min<qsizetype>(name.size(), 32767));
 }
 
-bool isRefused(const QString &text, int position)
-{
-    const int code = alphabet::characterCode(alphabet::lowerCase(text.mid(position - 1, 1)));
-    return code > 122 || (code < 97 && code != 32);
-}
-
 } // namespace
 
 QString Form2::translate_letter_to_sildrev(const QString &letter)
@@ -118,15 +112,23 @@ void Form2::Text1_Change()
     if (m_cutting)
         return;
 
-    if (Text1->text().size() > kLongestName)
+    // A character is one code point, wherever the check counts, reads or
+    // cuts: an emoji is one character, never half of one.
+    qsizetype length = alphabet::characterCount(Text1->text());
+    if (length > kLongestName)
         platform::messageBox(this, kTooLong);
 
-    const qsizetype end = Text1->text().size();
+    const qsizetype end = length;
     int cuts = 0;
+    qsizetype at = 0; // where the character at `position` starts, in UTF-16 units
     for (qsizetype position = 1; position <= end; ++position) {
-        if (position > Text1->text().size())
+        // Only this check's own cuts change the text while it runs, and
+        // they shorten it from the end: a position past the end is gone.
+        if (position > length)
             break;
-        if (!isRefused(Text1->text(), int(position)))
+        const alphabet::Character c = alphabet::characterAt(Text1->text(), at);
+        at += c.units;
+        if (alphabet::isValidCharacter(c.code))
             continue;
         // Each cut starts a run over the shortened text: its warning, then
         // its check, which finds the same refused character again while it
@@ -134,14 +136,17 @@ void Form2::Text1_Change()
         const platform::TextBox::Deferral layoutOnce(*Text1);
         do {
             platform::messageBox(this, kNotALetter);
-            const QString text = Text1->text();
             m_cutting = true;
-            Text1->setText(text.left(text.size() - 1));
+            {
+                const qsizetype size = Text1->text().size();
+                Text1->truncateText(size - alphabet::lastCharacterUnits(Text1->text()));
+            }
             m_cutting = false;
+            --length;
             ++cuts;
-            if (Text1->text().size() > kLongestName)
+            if (length > kLongestName)
                 platform::messageBox(this, kTooLong);
-        } while (position <= Text1->text().size() && isRefused(Text1->text(), int(position)));
+        } while (position <= length);
         break;
     }
 

@@ -40,23 +40,27 @@ Place cellPlace(int index)
         return p;
     }
     // The hidden cells: six more rows of ten over row 1, each close to the
-    // cell of its column.
+    // cell of its column. Cell 50 is as wide as the visible cells; the last
+    // of each later row is narrower.
     const int k = (index - 41) / 10;
     const int j = (index - 41) % 10 + 1;
     const Place above = cellPlace(j);
-    return Place{above.left + 15 * (k % 3), 240, j == 10 ? 840 : 855, 855};
+    const int width = j == 10 && index >= 60 ? 840 : 855;
+    return Place{above.left + 15 * (k % 3), 240, width, 855};
 }
 
 const QVector<Control> &controls()
 {
+    // From the top of the stack down. The order in which the controls are
+    // made decides nothing: the stacking order and the tab order below do.
     static const QVector<Control> list = {
         {"Picture3", {240, 240, 8460, 3450}, true},
-        {"Text1", {3930, 3825, 4800, 435}, true},
-        {"Command1", {2385, 3825, 1515, 435}, true},
         {"Command2", {285, 3795, 1320, 435}, true},
+        {"Command1", {2385, 3825, 1515, 435}, true},
+        {"Text1", {3930, 3825, 4800, 435}, true},
+        {"VScroll1", {8895, 225, 285, 3450}, false},
         {"Picture1", {8715, 240, 480, 3420}, true},
         {"Picture2", {255, 3660, 8940, 795}, true},
-        {"VScroll1", {8895, 225, 285, 3450}, false},
     };
     return list;
 }
