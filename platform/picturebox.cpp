@@ -16,6 +16,9 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
+    if (picture.cacheKey() == m_shownKey)
+        return;
+    m_shownKey = picture.cacheKey();
     setPixmap(picture);
 }
 

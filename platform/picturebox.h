@@ -8,7 +8,8 @@ namespace platform {
 // A picture box: shows its picture at the picture's own size with the
 // picture's top-left corner on its own, cut off at its edges; the rest of
 // the box shows its background colour. Giving it a picture shares the
-// picture's data, nothing is copied.
+// picture's data, nothing is copied; giving it the picture it shows already
+// changes nothing and repaints nothing.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
 
     void setBackColor(const QColor &color);
     void setBorder(Border border);
+
+private:
+    qint64 m_shownKey = 0; // the cache key of the picture shown
 };
 
 } // namespace platform

@@ -138,6 +138,8 @@ private slots:
     void clear();
     void modeSurvivesClear_data();
     void modeSurvivesClear();
+    void sameNameAgainAfterClearAndSwitch_data();
+    void sameNameAgainAfterClearAndSwitch();
     void veryLongTextOnline_data();
     void veryLongTextOnline();
 };
@@ -542,6 +544,42 @@ void tst_onlineandclear::modeSurvivesClear()
         QCOMPARE(testsupport::grid(*form), gridOf("q"));
         QVERIFY(!coverSeen(*form));
     }
+    QCOMPARE(recorder.messages.size(), 0);
+}
+
+void tst_onlineandclear::sameNameAgainAfterClearAndSwitch_data()
+{
+    QTest::addColumn<bool>("clearOnDemand"); // Clear after going back to on demand, or while online
+    QTest::newRow("switch, Clear, switch") << true;
+    QTest::newRow("Clear online") << false;
+}
+
+// A name shown online, the grid emptied, then the very same name again:
+// every cell must show its sign again, though it showed it before.
+void tst_onlineandclear::sameNameAgainAfterClearAndSwitch()
+{
+    QFETCH(bool, clearOnDemand);
+    auto form = testsupport::openMainWindow();
+    testsupport::MessageRecorder recorder(form.get());
+    QVERIFY(chooseMode(*form, true, false));
+    selectAllAndDelete();
+    QTest::keyClicks(focused(), QStringLiteral("nefer"));
+    QCOMPARE(testsupport::grid(*form), gridOf("nefer"));
+
+    if (clearOnDemand)
+        QVERIFY(chooseMode(*form, false, false));
+    clickClear(*form);
+    QCOMPARE(testsupport::grid(*form), kAllBlank);
+    QVERIFY(coverSeen(*form));
+    if (clearOnDemand)
+        QVERIFY(chooseMode(*form, true, false));
+
+    paste(QStringLiteral("nefer"));
+    QCOMPARE(testsupport::grid(*form), gridOf("nefer"));
+    QVERIFY(!coverSeen(*form));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(cellShowsSign(*form, i + 1, QStringLiteral("nefer").mid(i, 1)), qPrintable(QString::number(i + 1)));
+    QVERIFY(cellShowsSign(*form, 6, QStringLiteral("space")));
     QCOMPARE(recorder.messages.size(), 0);
 }
 

@@ -137,8 +137,11 @@ void Form2::createControls()
         place(box, s.name, s.place, s.visible);
         signs.insert(box->objectName(), box);
     }
-    for (const QString &key : alphabet::letterKeys())
+    for (const QString &key : alphabet::letterKeys()) {
         m_signBoxes.append(signs.value(key));
+        m_signPictures.append(m_signBoxes.back()->picture());
+    }
+    m_nextSign.fill(kNoChange);
 
     int n = 0;
     for (const auto &s : form2layout::shapes()) {

@@ -12,7 +12,10 @@
 // The handlers share the four window-level variables below, named as the
 // rest of the program knows them.
 
+#include "transcriber/form2layout.h"
+
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QVector>
 
@@ -97,13 +100,22 @@ private:
     void blankAllCells();
     void keyPass(QVector<QString> &keys);
     void picturePass(const QVector<QString> &keys);
-    bool positionIsValid() const;
+    char32_t characterAtCounter() const;
     qint16 lastPosition() const;
     void onlineRun();
+    void showCells();
+    void tell(const QString &message);
 
     QWidget *m_client = nullptr;
     QVector<platform::PictureBox *> m_cells;      // index 0 unused
     QVector<platform::PictureBox *> m_signBoxes;  // in the order of alphabet::letterKeys()
+    QVector<QPixmap> m_signPictures;              // theirs, shared
+    // The sign each cell is to show next, by its place in m_signBoxes.
+    static constexpr qint8 kNoChange = -1;
+    static constexpr qint8 kSpaceSign = 0;
+    std::array<qint8, form2layout::kCellCount + 1> m_nextSign;
+    // The grid shows the online run of data_to_be_translated.
+    bool m_gridShowsOnlineRun = false;
     bool m_loaded = false;
     bool m_cutting = false;
 

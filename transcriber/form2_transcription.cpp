@@ -33,17 +33,38 @@ qint16 lengthOf(const QString &name)
 QString Form2::translate_letter_to_sildrev(const QString &letter)
 {
     QString result;
-    if (alphabet::characterCode(letter) == 32)
+    const int code = alphabet::characterCode(letter);
+    if (code == 32)
         result = QStringLiteral("space");
-    if (alphabet::characterCode(letter) != 32)
+    if (code != 32)
         result = letter;
     return result;
 }
 
+// The cells' pictures are settled on the way and shown once, at the end of
+// a run or before a message box: nothing can see the cells in between, and
+// a cell that ends with the picture it had is not touched at all.
 void Form2::blankAllCells()
 {
+    m_gridShowsOnlineRun = false;
     for (counter = 1; counter <= form2layout::kCellCount; counter++)
-        letter(counter)->setPicture(signBox(QStringLiteral("space"))->picture());
+        m_nextSign[counter] = kSpaceSign;
+}
+
+void Form2::showCells()
+{
+    for (int i = 1; i <= form2layout::kCellCount; ++i) {
+        if (m_nextSign[i] == kNoChange)
+            continue;
+        m_cells[i]->setPicture(m_signPictures[m_nextSign[i]]);
+        m_nextSign[i] = kNoChange;
+    }
+}
+
+void Form2::tell(const QString &message)
+{
+    showCells();
+    platform::messageBox(this, message);
 }
 
 qint16 Form2::lastPosition() const
@@ -52,39 +73,35 @@ qint16 Form2::lastPosition() const
     return std::min<qint16>(transleted_field_length, form2layout::kCellCount);
 }
 
-bool Form2::positionIsValid() const
+char32_t Form2::characterAtCounter() const
 {
-    const QString character = alphabet::lowerCase(data_to_be_translated.mid(counter - 1, 1));
-    return alphabet::isValidCode(alphabet::characterCode(character));
+    return alphabet::lowerCase(char32_t(data_to_be_translated[counter - 1].unicode()));
 }
 
 void Form2::keyPass(QVector<QString> &keys)
 {
+    const QStringList &names = alphabet::letterKeys();
     for (counter = 1; counter <= lastPosition(); counter++) {
-        if (!positionIsValid())
+        const char32_t c = characterAtCounter();
+        if (!alphabet::isValidCharacter(c))
             continue;
-        const QString character = alphabet::lowerCase(data_to_be_translated.mid(counter - 1, 1));
-        if (alphabet::characterCode(character) == 32) {
-            keys[counter] = QStringLiteral("space");
-        } else {
-            const QString temp = character;
-            keys[counter] = translate_letter_to_sildrev(temp);
-        }
+        // The pass gives the blank its key itself and hands a letter over
+        // as a text of its own, the name of its sign box.
+        if (alphabet::characterCode(c) == 32)
+            keys[counter] = names[0];
+        else
+            keys[counter] = translate_letter_to_sildrev(names[int(c - U'a') + 1]);
     }
 }
 
 void Form2::picturePass(const QVector<QString> &keys)
 {
-    const QStringList &names = alphabet::letterKeys();
     for (counter = 1; counter <= lastPosition(); counter++) {
-        if (!positionIsValid())
+        if (!alphabet::isValidCharacter(characterAtCounter()))
             continue;
-        for (int i = 0; i < names.size(); ++i) {
-            if (keys[counter] == names[i]) {
-                letter(counter)->setPicture(m_signBoxes[i]->picture());
-                break;
-            }
-        }
+        const int sign = alphabet::keyIndex(keys[counter]);
+        if (sign >= 0)
+            m_nextSign[counter] = qint8(sign);
     }
 }
 
@@ -95,7 +112,7 @@ void Form2::Command1_Click()
     data_to_be_translated = Text1->text();
     transleted_field_length = lengthOf(data_to_be_translated);
     if (data_to_be_translated.isEmpty() || Text1->text() == kPlaceholder) {
-        platform::messageBox(this, kTypeSomething);
+        tell(kTypeSomething);
         Text1->setText(QString());
         Text1->giveFocus();
         return;
@@ -103,6 +120,7 @@ void Form2::Command1_Click()
     Picture3->hide();
     keyPass(keys);
     picturePass(keys);
+    showCells();
 }
 
 void Form2::Text1_Change()
@@ -114,19 +132,20 @@ void Form2::Text1_Change()
 
     // A character is one code point, wherever the check counts, reads or
     // cuts: an emoji is one character, never half of one.
-    qsizetype length = alphabet::characterCount(Text1->text());
+    // Only this check's own cuts change the text while it runs, and they
+    // shorten it from the end: the text is read once.
+    const QString text = Text1->text();
+    qsizetype length = alphabet::characterCount(text);
     if (length > kLongestName)
-        platform::messageBox(this, kTooLong);
+        tell(kTooLong);
 
     const qsizetype end = length;
     int cuts = 0;
     qsizetype at = 0; // where the character at `position` starts, in UTF-16 units
     for (qsizetype position = 1; position <= end; ++position) {
-        // Only this check's own cuts change the text while it runs, and
-        // they shorten it from the end: a position past the end is gone.
         if (position > length)
             break;
-        const alphabet::Character c = alphabet::characterAt(Text1->text(), at);
+        const alphabet::Character c = alphabet::characterAt(text, at);
         at += c.units;
         if (alphabet::isValidCharacter(c.code))
             continue;
@@ -135,7 +154,7 @@ void Form2::Text1_Change()
         // is still there; the characters before it passed already.
         const platform::TextBox::Deferral layoutOnce(*Text1);
         do {
-            platform::messageBox(this, kNotALetter);
+            tell(kNotALetter);
             m_cutting = true;
             {
                 const qsizetype size = Text1->text().size();
@@ -145,7 +164,7 @@ void Form2::Text1_Change()
             --length;
             ++cuts;
             if (length > kLongestName)
-                platform::messageBox(this, kTooLong);
+                tell(kTooLong);
         } while (position <= length);
         break;
     }
@@ -164,18 +183,28 @@ void Form2::onlineRun()
     if (onlineflage != -1)
         return;
     Command1->setEnabled(false);
+    // Run again over the text the grid shows already (the runs of a long
+    // paste's cuts), it would give the same grid.
+    const QString text = Text1->text();
+    if (m_gridShowsOnlineRun && text == data_to_be_translated) {
+        Picture3->hide();
+        return;
+    }
     blankAllCells();
-    data_to_be_translated = Text1->text();
+    data_to_be_translated = text;
     transleted_field_length = lengthOf(data_to_be_translated);
     if (Text1->text() == kPlaceholder) {
+        showCells();
         Text1->setText(QStringLiteral(" "));
-        platform::messageBox(this, kTypeSomething);
+        tell(kTypeSomething);
         return;
     }
     Picture3->hide();
     QVector<QString> keys(kOnlineKeys);
     keyPass(keys);
     picturePass(keys);
+    showCells();
+    m_gridShowsOnlineRun = true;
 }
 
 void Form2::online_Click()
@@ -193,6 +222,7 @@ void Form2::B_pressed_Click()
 void Form2::Command2_Click()
 {
     blankAllCells();
+    showCells();
     Text1->setText(QString());
     Picture3->show();
     Text1->giveFocus();
