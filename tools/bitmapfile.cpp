@@ -1,4 +1,5 @@
 #include "tools/bitmapfile.h"
+#include "tools/standardpalette.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -122,16 +123,6 @@ bool write24BitBmp(const QString &path, const QImage &image)
     putInfoHeader(out, rgb.width(), rgb.height(), 24, quint32(rows.size()), 0);
     out += rows;
     return writeFile(path, out);
-}
-
-QVector<QRgb> standardPalette16()
-{
-    return {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-    };
 }
 
 int nearestStandardColour(QRgb rgb)

@@ -18,10 +18,8 @@ bool write4BitBmp(const QString &path, const QImage &image);
 // An uncompressed 24-bit bitmap of `image`'s colours (alpha is dropped).
 bool write24BitBmp(const QString &path, const QImage &image);
 
-// The 16 colours of the standard Windows palette, in their index order.
-QVector<QRgb> standardPalette16();
-
-// The index of the standard colour nearest to `rgb`.
+// The index of the standard colour (tools/standardpalette.h) nearest to
+// `rgb`.
 int nearestStandardColour(QRgb rgb);
 
 // A Windows icon with one 4-bit image for each of `images` (ARGB32), in the

@@ -7,6 +7,7 @@
 #include "tools/drawing.h"
 #include "tools/numeralsigns.h"
 #include "tools/pixelicon.h"
+#include "tools/standardpalette.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -379,16 +380,6 @@ QImage numeralsChart()
     return chart;
 }
 
-// The standard colours the icons are drawn in.
-const QColor kBlack(0, 0, 0);
-const QColor kDarkGrey(128, 128, 128);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kDarkRed(128, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kBlue(0, 0, 255);
-
 QImage blankIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -451,42 +442,42 @@ QImage blowtorch()
     p.setPen(Qt::NoPen);
 
     // The cylinder with its rounded shoulder, lit from the left.
-    p.setBrush(kBlack);
+    p.setBrush(standard::Black);
     p.drawRoundedRect(QRectF(3, 13, 14, 18), 3, 3);
-    p.setBrush(kDarkGrey);
+    p.setBrush(standard::DarkGrey);
     p.drawRoundedRect(QRectF(4, 14, 12, 16), 2, 2);
-    p.setBrush(kLightGrey);
+    p.setBrush(standard::LightGrey);
     p.drawRect(QRectF(5, 15, 8, 14));
-    p.setBrush(kWhite);
+    p.setBrush(standard::White);
     p.drawRect(QRectF(6, 16, 2, 12));
     // A band round the cylinder.
-    p.setBrush(kDarkRed);
+    p.setBrush(standard::DarkRed);
     p.drawRect(QRectF(4, 20, 12, 3));
 
     // The valve on top and its knob.
-    p.setBrush(kBlack);
+    p.setBrush(standard::Black);
     p.drawRect(QRectF(8, 9, 5, 5));
-    p.setBrush(kDarkGrey);
+    p.setBrush(standard::DarkGrey);
     p.drawRect(QRectF(9, 10, 3, 3));
-    p.setBrush(kBlack);
+    p.setBrush(standard::Black);
     p.drawRect(QRectF(3, 10, 5, 3));
-    p.setBrush(kRed);
+    p.setBrush(standard::Red);
     p.drawRect(QRectF(4, 11, 3, 1));
 
     // The tube: up from the valve, then bent over to the right and a
     // little down to the nozzle.
-    p.setBrush(kBlack);
+    p.setBrush(standard::Black);
     p.drawRect(QRectF(9, 4, 3, 6));
     p.drawRect(QRectF(9, 3, 10, 3));
     p.drawRect(QRectF(17, 3, 3, 5));
-    p.setBrush(kLightGrey);
+    p.setBrush(standard::LightGrey);
     p.drawRect(QRectF(10, 5, 1, 5));
     p.drawRect(QRectF(10, 4, 8, 1));
     p.drawRect(QRectF(18, 4, 1, 3));
     // The nozzle.
-    p.setBrush(kBlack);
+    p.setBrush(standard::Black);
     p.drawRect(QRectF(16, 7, 5, 4));
-    p.setBrush(kDarkGrey);
+    p.setBrush(standard::DarkGrey);
     p.drawRect(QRectF(17, 8, 3, 2));
 
     // The flame blowing from the nozzle: red outside, yellow inside, white
@@ -496,16 +487,16 @@ QImage blowtorch()
     outer.cubicTo(QPointF(23.5, 4.8), QPointF(27, 5.6), QPointF(31.8, 9.5));
     outer.cubicTo(QPointF(27, 13.4), QPointF(23.5, 14.2), QPointF(20.5, 11.2));
     outer.closeSubpath();
-    p.setBrush(kRed);
+    p.setBrush(standard::Red);
     p.drawPath(outer);
     QPainterPath inner;
     inner.moveTo(20.5, 8.2);
     inner.cubicTo(QPointF(23, 6.8), QPointF(25.5, 7.4), QPointF(28.4, 9.5));
     inner.cubicTo(QPointF(25.5, 11.6), QPointF(23, 12.2), QPointF(20.5, 10.4));
     inner.closeSubpath();
-    p.setBrush(kYellow);
+    p.setBrush(standard::Yellow);
     p.drawPath(inner);
-    p.setBrush(kWhite);
+    p.setBrush(standard::White);
     p.drawRect(QRectF(21, 8.5, 3, 2));
     return image;
 }
@@ -528,24 +519,24 @@ QImage speechBubble()
     bubble = bubble.united(tail).simplified();
 
     p.setPen(Qt::NoPen);
-    p.setBrush(kDarkGrey);
+    p.setBrush(standard::DarkGrey);
     p.drawPath(bubble.translated(3, 2.5));
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kWhite);
+    p.setPen(QPen(standard::Black, 1));
+    p.setBrush(standard::White);
     p.drawPath(bubble);
 
     // The question mark: a hook, a short stem and a dot.
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(standard::Blue);
     QPainterPath hook;
     hook.moveTo(10, 8.5);
     hook.cubicTo(QPointF(10, 3.5), QPointF(19.5, 3.5), QPointF(19.5, 8));
     hook.cubicTo(QPointF(19.5, 11), QPointF(16, 11), QPointF(16, 14.5));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kBlue, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(standard::Blue, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPath(hook);
     p.setPen(Qt::NoPen);
-    p.setBrush(kBlue);
+    p.setBrush(standard::Blue);
     p.drawRect(QRectF(13.5, 16, 3, 3));
     return image;
 }

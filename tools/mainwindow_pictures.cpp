@@ -5,6 +5,8 @@
 #include "tools/bitmapfile.h"
 #include "tools/drawing.h"
 #include "tools/numeralsigns.h"
+#include "tools/pixelicon.h"
+#include "tools/standardpalette.h"
 
 #include <QImage>
 #include <QPainter>
@@ -95,26 +97,18 @@ QImage banner()
 // The firecracker in the 16 standard colours, without antialiasing: a red
 // tube lying from the upper left to the lower right, its fuse burning at
 // the upper end and throwing sparks.
-QImage firecracker(int size)
+QImage firecracker()
 {
-    const QColor black(0, 0, 0);
-    const QColor maroon(128, 0, 0);
-    const QColor red(255, 0, 0);
-    const QColor yellow(255, 255, 0);
-    const QColor white(255, 255, 255);
-    const QColor grey(128, 128, 128);
-
-    QImage image(size, size, QImage::Format_ARGB32);
+    using namespace standard;
+    QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const bool small = size < 24;
 
     // The tube, pixel by pixel: along its axis from the fuse end (u = 0) to
-    // the far end, and across it (v), negative towards the lower left.
-    const qreal from = small ? 5.5 : 10;
-    const qreal to = small ? 13.3 : 27;
-    const QPointF start(from, from);
-    const qreal length = (to - from) * M_SQRT2;
-    const qreal radius = small ? 2.7 : 4.4;
+    // the far end, and across it (v), negative towards the lower left. The
+    // axis runs from (10, 10) to (27, 27).
+    const QPointF start(10, 10);
+    const qreal length = (27 - 10) * M_SQRT2;
+    const qreal radius = 4.4;
     auto inside = [&](int x, int y, qreal *u, qreal *v) {
         const qreal dx = x + 0.5 - start.x();
         const qreal dy = y + 0.5 - start.y();
@@ -122,8 +116,8 @@ QImage firecracker(int size)
         *v = (dx - dy) / M_SQRT2;
         return *u >= -radius * 0.25 && *u <= length && qAbs(*v) <= radius;
     };
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             qreal u, v;
             if (!inside(x, y, &u, &v))
                 continue;
@@ -131,66 +125,46 @@ QImage firecracker(int size)
             const bool edge = !inside(x - 1, y, &nu, &nv) || !inside(x + 1, y, &nu, &nv)
                 || !inside(x, y - 1, &nu, &nv) || !inside(x, y + 1, &nu, &nv);
             // Shaded along the lower side, a glint along the upper one.
-            const bool shaded = v < -radius + (small ? 1.9 : 2.3);
-            QColor c = shaded ? maroon : red;
-            if (!small && v > radius - 2.7 && v < radius - 1.3)
-                c = white;
+            const bool shaded = v < -radius + 2.3;
+            QColor c = shaded ? DarkRed : Red;
+            if (v > radius - 2.7 && v < radius - 1.3)
+                c = White;
             // Two yellow paper bands near the ends.
-            const qreal band = small ? 0.55 : 1.1;
+            const qreal band = 1.1;
             if (qAbs(u - 0.22 * length) < band || qAbs(u - 0.8 * length) < band)
-                c = shaded ? QColor(128, 128, 0) : yellow;
+                c = shaded ? Olive : Yellow;
             if (edge)
-                c = black;
+                c = Black;
             image.setPixelColor(x, y, c);
         }
     }
 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (small) {
-        // Fuse, its glowing tip and a few sparks, pixel by pixel.
-        p.setPen(grey);
-        p.drawPoint(4, 4);
-        p.drawPoint(5, 4);
-        p.setPen(white);
-        p.drawPoint(3, 3);
-        p.setPen(yellow);
-        p.drawPoint(2, 2);
-        p.drawPoint(2, 3);
-        p.drawPoint(3, 2);
-        p.drawPoint(1, 1);
-        p.drawPoint(3, 0);
-        p.drawPoint(0, 3);
-        p.setPen(red);
-        p.drawPoint(5, 1);
-        p.drawPoint(1, 5);
-        p.drawPoint(1, 0);
-        return image;
-    }
     // The fuse: a grey cord curling out of the upper end.
-    p.setPen(QPen(grey, 2, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(DarkGrey, 2, Qt::SolidLine, Qt::SquareCap));
     p.drawLine(QPoint(9, 9), QPoint(8, 7));
     p.drawLine(QPoint(8, 7), QPoint(7, 6));
     // Where it burns: a white core in a yellow glow.
     p.setPen(Qt::NoPen);
-    p.setBrush(yellow);
+    p.setBrush(Yellow);
     p.drawRect(4, 4, 3, 3);
-    p.setBrush(white);
+    p.setBrush(White);
     p.drawRect(5, 5, 1, 1);
     // Sparks flying off: yellow rays, white and red flecks.
-    p.setPen(yellow);
+    p.setPen(Yellow);
     p.drawLine(QPoint(5, 3), QPoint(5, 0));
     p.drawLine(QPoint(3, 5), QPoint(0, 5));
     p.drawLine(QPoint(3, 3), QPoint(2, 2));
     p.drawLine(QPoint(7, 3), QPoint(9, 1));
     p.drawLine(QPoint(3, 7), QPoint(1, 9));
-    p.setPen(white);
+    p.setPen(White);
     p.drawPoint(8, 0);
     p.drawPoint(0, 8);
     p.drawPoint(2, 0);
     p.drawPoint(0, 2);
     p.drawPoint(11, 2);
-    p.setPen(red);
+    p.setPen(Red);
     p.drawPoint(7, 0);
     p.drawPoint(0, 7);
     p.drawPoint(10, 3);
@@ -200,6 +174,30 @@ QImage firecracker(int size)
     return image;
 }
 
+// The same firecracker at 16 pixels: the tube with its shading and one
+// band at each end, the grey fuse with its white tip, the sparks.
+QImage smallFirecracker()
+{
+    return pixelIcon({
+        ".R.Y............",
+        ".Y...R..........",
+        "..YY............",
+        "Y.YW............",
+        "....DDKK........",
+        ".R...KRRK.......",
+        "....KRRYYK......",
+        "....KMYYRRK.....",
+        ".....KORRRRK....",
+        "......KMRRRRK...",
+        ".......KMRRRYK..",
+        "........KMRYYRK.",
+        ".........KOYRK..",
+        "..........KMK...",
+        "...........K....",
+        "................",
+    });
+}
+
 } // namespace
 
 bool drawMainWindow(const QString &dir)
@@ -207,7 +205,7 @@ bool drawMainWindow(const QString &dir)
     const bool strip = write24BitBmp(dir + QStringLiteral("/side-strip.bmp"), sideStrip());
     const bool band = write24BitBmp(dir + QStringLiteral("/banner.bmp"), banner());
     const bool icon = write16ColourIcon(dir + QStringLiteral("/icons/firecracker.ico"),
-                                        {firecracker(32), firecracker(16)});
+                                        {firecracker(), smallFirecracker()});
     return strip && band && icon;
 }
 

@@ -1,6 +1,25 @@
 #include "tools/pixelicon.h"
 
+#include "tools/standardpalette.h"
+
 namespace tools {
+
+namespace {
+
+struct Letter
+{
+    char letter;
+    QColor colour;
+};
+
+// The colours an icon's rows may name, each by its letter.
+constexpr Letter kLetters[] = {
+    {'K', standard::Black},  {'D', standard::DarkGrey}, {'L', standard::LightGrey},
+    {'W', standard::White},  {'R', standard::Red},      {'M', standard::DarkRed},
+    {'Y', standard::Yellow}, {'O', standard::Olive},    {'B', standard::Blue},
+};
+
+} // namespace
 
 QImage pixelIcon(const QVector<const char *> &rows)
 {
@@ -9,19 +28,12 @@ QImage pixelIcon(const QVector<const char *> &rows)
     image.fill(Qt::transparent);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size && rows[y][x] != '\0'; ++x) {
-            QRgb c;
-            switch (rows[y][x]) {
-            case 'K': c = qRgb(0, 0, 0); break;
-            case 'D': c = qRgb(128, 128, 128); break;
-            case 'L': c = qRgb(192, 192, 192); break;
-            case 'W': c = qRgb(255, 255, 255); break;
-            case 'R': c = qRgb(255, 0, 0); break;
-            case 'M': c = qRgb(128, 0, 0); break;
-            case 'Y': c = qRgb(255, 255, 0); break;
-            case 'B': c = qRgb(0, 0, 255); break;
-            default: continue;
+            for (const Letter &l : kLetters) {
+                if (l.letter == rows[y][x]) {
+                    image.setPixelColor(x, y, l.colour);
+                    break;
+                }
             }
-            image.setPixel(x, y, c);
         }
     }
     return image;

@@ -12,6 +12,7 @@
 #include "tools/curves.h"
 #include "tools/drawing.h"
 #include "tools/pixelicon.h"
+#include "tools/standardpalette.h"
 
 #include <QFile>
 #include <QFont>
@@ -38,8 +39,6 @@ constexpr int kGradientTop = 74;
 constexpr int kGradientBottom = 156;
 constexpr int kRule = 142;
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kDarkPurple = qRgb(64, 0, 64);
 const QColor kGradientFrom(191, 191, 252);
 const QColor kGradientTo(128, 128, 0);
@@ -141,14 +140,14 @@ void drawBox(QPainter &p, int left, int right, QChar letter, const QPainterPath 
 {
     // Bullet and capital, low on the left.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(kBlack));
+    p.setBrush(standard::Black);
     p.drawEllipse(QPointF(left + 6.5, 62.5), 2.4, 2.4);
 
     QFont font(QStringLiteral("Nimbus Roman"), 10, QFont::Bold);
     font.setPixelSize(21);
     font.setStyleHint(QFont::Serif);
     p.setFont(font);
-    p.setPen(QColor(kBlack));
+    p.setPen(standard::Black);
     p.drawText(QPointF(left + 11, 69), QString(letter));
 
     // The sign to the right of the letter, its foot on the same line.
@@ -160,7 +159,7 @@ void drawBox(QPainter &p, int left, int right, QChar letter, const QPainterPath 
     p.translate(signLeft + (room - 60 * scale) / 2, 69.5 - 60 * scale);
     p.scale(scale, scale);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(kBlack), 1.5 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(standard::Black, 1.5 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(sign);
     p.restore();
 }
@@ -265,20 +264,20 @@ void drawNotice(QImage &picture)
 QImage splashPicture()
 {
     QImage picture(kWidth, kHeight, QImage::Format_RGB32);
-    picture.fill(kBlack);
+    picture.fill(standard::Black);
     for (int y = kBandTop; y <= kBandBottom; ++y)
         for (int x = 2; x < kWidth - 2; ++x)
-            picture.setPixel(x, y, kWhite);
+            picture.setPixel(x, y, standard::White.rgb());
     for (int y = kBandTop; y <= kBandBottom; ++y)
         for (int x : {94, 193, 293})
-            picture.setPixel(x, y, kBlack);
+            picture.setPixel(x, y, standard::Black.rgb());
     for (int y = kGradientTop; y <= kGradientBottom; ++y) {
         const QRgb c = gradientColour(y);
         for (int x = 0; x < kWidth; ++x)
             picture.setPixel(x, y, c);
     }
     for (int x = 0; x < kWidth; ++x) {
-        picture.setPixel(x, kBandLine, kBlack);
+        picture.setPixel(x, kBandLine, standard::Black.rgb());
         picture.setPixel(x, kRule, kDarkPurple);
     }
 
