@@ -73,49 +73,40 @@ void Form2::createControls()
     setCentralWidget(m_client);
 
     QHash<QString, QWidget *> byName;
-    auto place = [&](QWidget *w, const char *name, const Place &p, bool visible) {
-        w->setObjectName(QString::fromLatin1(name));
+    auto place = [&](QWidget *w, const QString &name, const Place &p, bool visible) {
+        w->setObjectName(name);
         w->setGeometry(pixels(p));
         w->setVisible(visible);
-        byName.insert(w->objectName(), w);
+        byName.insert(name, w);
+    };
+    auto placeControl = [&](QWidget *w, const form2layout::Control &c) {
+        place(w, QString::fromLatin1(c.name), c.place, c.visible);
     };
 
-    for (const auto &c : form2layout::controls()) {
-        const QString name = QString::fromLatin1(c.name);
-        QWidget *w = nullptr;
-        if (name == QLatin1String("Text1")) {
-            Text1 = new platform::TextBox(m_client);
-            Text1->setText(QString::fromLatin1(form2layout::kPlaceholder));
-            w = Text1;
-        } else if (name.startsWith(QLatin1String("Command"))) {
-            auto *button = new QPushButton(m_client);
-            button->setText(name == QLatin1String("Command1") ? QStringLiteral("Transform")
-                                                              : QStringLiteral("Clear"));
-            button->setFont(buttonFont());
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            (name == QLatin1String("Command1") ? Command1 : Command2) = button;
-            w = button;
-        } else if (name == QLatin1String("VScroll1")) {
-            VScroll1 = new QScrollBar(Qt::Vertical, m_client);
-            w = VScroll1;
-        } else {
-            auto *box = new PictureBox(m_client);
-            if (name == QLatin1String("Picture3")) {
-                box->setBackColor(form2layout::kCoverColor);
-                box->setBorder(PictureBox::Border::Single);
-                Picture3 = box;
-            } else if (name == QLatin1String("Picture1")) {
-                box->setPicture(QPixmap(QStringLiteral(":/side-strip.bmp")));
-                Picture1 = box;
-            } else {
-                box->setPicture(QPixmap(QStringLiteral(":/banner.bmp")));
-                Picture2 = box;
-            }
-            w = box;
-        }
-        place(w, c.name, c.place, c.visible);
-    }
+    Picture3 = new PictureBox(m_client);
+    Picture3->setBackColor(form2layout::kCoverColor);
+    Picture3->setBorder(PictureBox::Border::Single);
+    placeControl(Picture3, form2layout::kPicture3);
+
+    Command2 = makeButton(QStringLiteral("Clear"));
+    placeControl(Command2, form2layout::kCommand2);
+    Command1 = makeButton(QStringLiteral("Transform"));
+    placeControl(Command1, form2layout::kCommand1);
+
+    Text1 = new platform::TextBox(m_client);
+    Text1->setText(QString::fromLatin1(form2layout::kPlaceholder));
+    placeControl(Text1, form2layout::kText1);
+
+    VScroll1 = new QScrollBar(Qt::Vertical, m_client);
+    placeControl(VScroll1, form2layout::kVScroll1);
+
+    Picture1 = new PictureBox(m_client);
+    Picture1->setPicture(QPixmap(QStringLiteral(":/side-strip.bmp")));
+    placeControl(Picture1, form2layout::kPicture1);
+
+    Picture2 = new PictureBox(m_client);
+    Picture2->setPicture(QPixmap(QStringLiteral(":/banner.bmp")));
+    placeControl(Picture2, form2layout::kPicture2);
 
     // The cells show the system's window colour around their pictures.
     const QColor cellColor = m_client->palette().color(QPalette::Base);
@@ -125,8 +116,7 @@ void Form2::createControls()
         auto *cell = new PictureBox(m_client);
         cell->setBackColor(cellColor);
         cell->setPicture(QPixmap::fromImage(blank));
-        const QByteArray name = QStringLiteral("letter(%1)").arg(i).toLatin1();
-        place(cell, name.constData(), form2layout::cellPlace(i), i <= form2layout::kVisibleCells);
+        place(cell, form2layout::cellName(i), form2layout::cellPlace(i), i <= form2layout::kVisibleCells);
         m_cells[i] = cell;
     }
 
@@ -134,7 +124,7 @@ void Form2::createControls()
     for (const auto &s : form2layout::signBoxes()) {
         auto *box = new PictureBox(m_client);
         box->setPicture(loadPicture(QStringLiteral(":/signs/%1.bmp").arg(QLatin1String(s.name))));
-        place(box, s.name, s.place, s.visible);
+        placeControl(box, s);
         signs.insert(box->objectName(), box);
     }
     for (const QString &key : alphabet::letterKeys()) {
@@ -143,35 +133,54 @@ void Form2::createControls()
     }
     m_nextSign.fill(kNoChange);
 
-    int n = 0;
-    for (const auto &s : form2layout::shapes()) {
+    for (std::size_t i = 0; i < Shapes.size(); ++i) {
+        const form2layout::ShapePlace &s = form2layout::shapes()[i];
         auto *shape = new platform::Shape(m_client);
         shape->setKind(s.rounded ? platform::Shape::Kind::RoundedRectangle
                                  : platform::Shape::Kind::Rectangle);
         shape->setFillColor(s.fill);
         if (s.ownBorder)
             shape->setBorderColor(s.fill);
-        place(shape, s.name, s.place, true);
-        Shapes[n++] = shape;
+        place(shape, QString::fromLatin1(s.name), s.place, true);
+        Shapes[i] = shape;
     }
+
+    // The orders below name the controls; a name that the layout does not
+    // make is a mistake in the layout, and the window cannot be built.
+    auto named = [&](const QString &name) {
+        QWidget *w = byName.value(name);
+        if (!w)
+            qFatal("Form2's layout names no control %s", qPrintable(name));
+        return w;
+    };
 
     // Siblings paint in creation order, the last on top: raise from the
     // bottom of the list up.
     const QVector<QString> &stack = form2layout::stackingOrder();
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        byName.value(*it)->raise();
+        named(*it)->raise();
 
     // Tab follows the tab indexes among the controls that take the focus;
     // Qt leaves a chain alone where either end takes none.
     QWidget *previous = nullptr;
     for (const QString &name : form2layout::tabOrder()) {
-        QWidget *w = byName.value(name);
+        QWidget *w = named(name);
         if (!(w->focusPolicy() & Qt::TabFocus))
             continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+QPushButton *Form2::makeButton(const QString &caption)
+{
+    auto *button = new QPushButton(caption, m_client);
+    button->setFont(buttonFont());
+    // Neither button is pressed by Enter or Esc in the name box.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
 }
 
 void Form2::createMenus()

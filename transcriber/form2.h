@@ -64,7 +64,7 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
     QScrollBar *VScroll1 = nullptr;
-    std::array<platform::Shape *, 6> Shapes{}; // Shape1 to Shape6
+    std::array<platform::Shape *, form2layout::kShapeCount> Shapes{}; // Shape1 to Shape6
 
     QMenu *File = nullptr;
     QMenu *View = nullptr;
@@ -82,6 +82,7 @@ protected:
 
 private:
     void createControls();
+    QPushButton *makeButton(const QString &caption);
     void createMenus();
     void connectHandlers();
 

@@ -16,12 +16,12 @@ constexpr int kRowLefts[4][10] = {
     {240, 1065, 1920, 2760, 3600, 4455, 5310, 6150, 7005, 7860},
 };
 
+} // namespace
+
 QString cellName(int index)
 {
     return QStringLiteral("letter(%1)").arg(index);
 }
-
-} // namespace
 
 Place cellPlace(int index)
 {
@@ -51,17 +51,7 @@ Place cellPlace(int index)
 
 const QVector<Control> &controls()
 {
-    // From the top of the stack down. The order in which the controls are
-    // made decides nothing: the stacking order and the tab order below do.
-    static const QVector<Control> list = {
-        {"Picture3", {240, 240, 8460, 3450}, true},
-        {"Command2", {285, 3795, 1320, 435}, true},
-        {"Command1", {2385, 3825, 1515, 435}, true},
-        {"Text1", {3930, 3825, 4800, 435}, true},
-        {"VScroll1", {8895, 225, 285, 3450}, false},
-        {"Picture1", {8715, 240, 480, 3420}, true},
-        {"Picture2", {255, 3660, 8940, 795}, true},
-    };
+    static const QVector<Control> list = {kPicture3, kCommand2, kCommand1, kText1, kVScroll1, kPicture1, kPicture2};
     return list;
 }
 
@@ -99,16 +89,16 @@ const QVector<Control> &signBoxes()
     return list;
 }
 
-const QVector<ShapePlace> &shapes()
+const std::array<ShapePlace, kShapeCount> &shapes()
 {
-    static const QVector<ShapePlace> list = {
+    static const std::array<ShapePlace, kShapeCount> list = {{
         {"Shape1", {195, 0, 8985, 45}, false, kBarRed, true},
         {"Shape2", {225, 60, 8955, 45}, false, kBarRed, true},
         {"Shape3", {210, 120, 8970, 45}, false, kBarRed, true},
         {"Shape4", {210, 180, 8970, 45}, false, kBarRed, true},
         {"Shape5", {180, -30, 45, 4485}, true, kBarGreen, false},
         {"Shape6", {0, 0, 45, 4485}, true, kBarGreen, false},
-    };
+    }};
     return list;
 }
 
