@@ -7,7 +7,8 @@
 
 namespace {
 
-// Where the window first stands, as its layout keeps it (twips).
+// Where the window first stands, as its layout keeps it (twips). The .ui
+// file gives the size alone: uic sets no position for a form.
 constexpr int kLeft = 1065;
 constexpr int kTop = 1020;
 
