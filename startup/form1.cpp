@@ -2,6 +2,7 @@
 #include "ui_form1.h"
 
 #include "platform/line.h"
+#include "platform/sharedicon.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
 #include "transcriber/form2.h"
@@ -34,6 +35,7 @@ Form1::Form1(QWidget *parent)
     ui.setupUi(this);
     // No frame: the laid-out size is the outer size as well.
     setFixedSize(size());
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/swordfish.ico")));
     // Only Line1 has a colour of its own.
     ui.Line1->setBorderColor(QColor(64, 64, 64));
 }

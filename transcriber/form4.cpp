@@ -1,5 +1,6 @@
 #include "transcriber/form4.h"
 
+#include "platform/sharedicon.h"
 #include "platform/twips.h"
 #include "ui_form4.h"
 
@@ -47,6 +48,7 @@ Form4::Form4(QWidget *owner)
     ui.setupUi(this);
     // Fixed dialog border: the client area keeps the size of the layout.
     setFixedSize(size());
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/speech-bubble.ico")));
     move(platform::twipsToPixels(kLeft), platform::twipsToPixels(kTop));
     setAttribute(Qt::WA_DeleteOnClose);
     setWhite(this);
