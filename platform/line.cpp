@@ -1,7 +1,5 @@
 #include "platform/line.h"
 
-#include "platform/twips.h"
-
 #include <QPainter>
 
 namespace platform {
@@ -13,11 +11,21 @@ Line::Line(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Line::setEndsTwips(int x1, int y1, int x2, int y2)
+void Line::setFrom(const QPoint &from)
 {
-    m_from = QPoint(twipsToPixels(x1), twipsToPixels(y1));
-    m_to = QPoint(twipsToPixels(x2), twipsToPixels(y2));
-    // Either end may come first; the widget spans both, ends included.
+    m_from = from;
+    spanEnds();
+}
+
+void Line::setTo(const QPoint &to)
+{
+    m_to = to;
+    spanEnds();
+}
+
+void Line::spanEnds()
+{
+    // The widget spans both ends, ends included.
     setGeometry(QRect(QPoint(qMin(m_from.x(), m_to.x()), qMin(m_from.y(), m_to.y())),
                       QPoint(qMax(m_from.x(), m_to.x()), qMax(m_from.y(), m_to.y()))));
     update();

@@ -2,6 +2,7 @@
 #include "ui_form1.h"
 
 #include "platform/line.h"
+#include "platform/sharedicon.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
 #include "transcriber/form2.h"
@@ -26,22 +27,17 @@ Form1::PauseWatcher &pauseWatcher()
 
 Form1::Form1(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
-    , ui(new Ui::Form1)
     , m_picture(QStringLiteral(":/splash.bmp"))
 {
-    ui->setupUi(this);
+    // The layout gives the size and the lines' ends; the place comes from
+    // the centring at load.
+    Ui::Form1 ui;
+    ui.setupUi(this);
     // No frame: the laid-out size is the outer size as well.
     setFixedSize(size());
-    // The lines' ends in twips; only Line1 has a colour of its own.
-    ui->Line3->setEndsTwips(5790, 0, 5790, 2355);
-    ui->Line2->setEndsTwips(5775, 2355, 0, 2355);
-    ui->Line1->setEndsTwips(0, 0, 0, 2370);
-    ui->Line1->setBorderColor(QColor(64, 64, 64));
-}
-
-Form1::~Form1()
-{
-    delete ui;
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/swordfish.ico")));
+    // Only Line1 has a colour of its own.
+    ui.Line1->setBorderColor(QColor(64, 64, 64));
 }
 
 void Form1::load()

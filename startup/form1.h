@@ -10,17 +10,12 @@
 
 #include <functional>
 
-namespace Ui {
-class Form1;
-}
-
 class Form1 : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
 
     // Loads the window the way the run time does at start: the Load
     // handler runs, once.
@@ -44,7 +39,6 @@ private:
     void Form_Load();
     void drawNow();
 
-    Ui::Form1 *ui;
     QPixmap m_picture;
     bool m_loaded = false;
 };

@@ -153,6 +153,8 @@ private slots:
     void eachWindowOnceAndAnewAtItsPlace();
     void windowKinds_data();
     void windowKinds();
+    void eachOpeningShowsTheSameIcon_data();
+    void eachOpeningShowsTheSameIcon();
     void mainWindowWorksWithBothOpen();
     void aboutBoxShowsFourLinesAndTheRule();
     void aboutBoxTakesNoFocusAndKeysDoNotCloseIt();
@@ -278,6 +280,47 @@ void tst_chartandabout::windowKinds()
     const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(expected.size(), QSize(32, 32));
     QCOMPARE(shown.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void tst_chartandabout::eachOpeningShowsTheSameIcon_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("numerals chart") << kChart;
+    QTest::newRow("about box") << kAbout;
+}
+
+void tst_chartandabout::eachOpeningShowsTheSameIcon()
+{
+    // A window opened anew shows the very icon the first one showed: a new
+    // icon each time would leave its pixmaps in Qt's pixmap cache under
+    // keys of their own, and memory would grow with every opening.
+    QFETCH(QString, name);
+    auto form = testsupport::openMainWindow();
+    const auto openAndReadIcon = [&](QList<qint64> &keys) {
+        name == kChart ? openChart(*form) : openAbout(*form);
+        QWidget *w = theWindow(name);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QIcon icon = w->windowIcon();
+        keys << icon.cacheKey();
+        // The title bar's and the taskbar's sizes.
+        for (int side : {16, 32}) {
+            const QPixmap pixmap = icon.pixmap(side, side);
+            QVERIFY(!pixmap.isNull());
+            keys << pixmap.cacheKey();
+        }
+    };
+
+    QList<qint64> first;
+    openAndReadIcon(first);
+    QPointer<QWidget> window = theWindow(name);
+    QVERIFY(window);
+    QVERIFY(window->windowHandle()->close());
+    QTRY_VERIFY(!window);
+
+    QList<qint64> again;
+    openAndReadIcon(again);
+    QCOMPARE(again, first);
 }
 
 void tst_chartandabout::mainWindowWorksWithBothOpen()

@@ -1,5 +1,6 @@
 #include "transcriber/form3.h"
 
+#include "platform/sharedicon.h"
 #include "platform/twips.h"
 #include "ui_form3.h"
 
@@ -7,7 +8,8 @@
 
 namespace {
 
-// Where the window first stands, as its layout keeps it (twips).
+// Where the window first stands, as its layout keeps it (twips). The .ui
+// file gives the size alone: uic sets no position for a form.
 constexpr int kLeft = 1065;
 constexpr int kTop = 1020;
 
@@ -22,6 +24,7 @@ Form3::Form3(QWidget *parent)
     ui.setupUi(this);
     // Fixed single border: the client area keeps the size of the layout.
     setFixedSize(size());
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/blowtorch.ico")));
     move(platform::twipsToPixels(kLeft), platform::twipsToPixels(kTop));
     setAttribute(Qt::WA_DeleteOnClose);
 }

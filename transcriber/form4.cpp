@@ -1,12 +1,13 @@
 #include "transcriber/form4.h"
 
-#include "platform/line.h"
+#include "platform/sharedicon.h"
 #include "platform/twips.h"
 #include "ui_form4.h"
 
 namespace {
 
-// Where the box first stands, as its layout keeps it (twips).
+// Where the box first stands, as its layout keeps it (twips). The .ui file
+// gives the size alone: uic sets no position for a form.
 constexpr int kLeft = 2985;
 constexpr int kTop = 1530;
 
@@ -47,6 +48,7 @@ Form4::Form4(QWidget *owner)
     ui.setupUi(this);
     // Fixed dialog border: the client area keeps the size of the layout.
     setFixedSize(size());
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/speech-bubble.ico")));
     move(platform::twipsToPixels(kLeft), platform::twipsToPixels(kTop));
     setAttribute(Qt::WA_DeleteOnClose);
     setWhite(this);
@@ -54,8 +56,6 @@ Form4::Form4(QWidget *owner)
     setWhite(ui.Label1);
     ui.Label1->setFont(labelFont());
     ui.Label1->setText(caption());
-
-    // The rule's right end lies beyond the client area and is cut off.
-    ui.Line1->setEndsTwips(45, 765, 3765, 765);
-    ui.Line1->raise();
+    // The rule stands after the label in the layout, so it lies in front of
+    // it; its right end lies beyond the client area and is cut off.
 }
