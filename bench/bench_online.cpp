@@ -51,9 +51,10 @@ public:
         m_previous = platform::setMessageAnswerer([](const QString &) {});
         form = std::make_unique<Form2>();
         form->show();
-        form->Text1->giveFocus();
-        form->online->trigger();
-        form->Text1->setText(name);
+        form->focusNameBox();
+        form->findChild<QAction *>(QStringLiteral("online"))->trigger();
+        nameBox = form->findChild<platform::TextBox *>(QStringLiteral("Text1"));
+        nameBox->setText(name);
         QApplication::processEvents();
     }
     ~OnlineWindow()
@@ -76,6 +77,7 @@ public:
     }
 
     std::unique_ptr<Form2> form;
+    platform::TextBox *nameBox = nullptr;
 
 private:
     platform::MessageAnswerer m_previous;
@@ -87,7 +89,7 @@ void BM_OnlineEdit(benchmark::State &state)
     const int length = int(state.range(0));
     const QString names[2] = {letters(length, 0), letters(length, 1)};
     OnlineWindow window(names[1]);
-    platform::TextBox *box = window.form->Text1;
+    platform::TextBox *box = window.nameBox;
     int next = 0;
     for (auto _ : state) {
         box->setText(names[next]);
@@ -105,7 +107,7 @@ void BM_OnlineKeystroke(benchmark::State &state)
     const int length = int(state.range(0));
     const QString name = letters(length, 0);
     OnlineWindow window(name);
-    platform::TextBox *box = window.form->Text1;
+    platform::TextBox *box = window.nameBox;
     box->end(false);
     const QString last = name.right(1);
     for (auto _ : state) {

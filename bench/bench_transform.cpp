@@ -36,10 +36,11 @@ void transform(benchmark::State &state)
         const int k = (i * 7) % 27; // letters and now and then a blank
         name += k == 26 ? QChar(u' ') : QChar(char16_t(u'a' + k));
     }
-    form->Text1->setText(name);
+    form->findChild<platform::TextBox *>(QStringLiteral("Text1"))->setText(name);
+    auto *transform = form->findChild<QPushButton *>(QStringLiteral("Command1"));
     for (auto _ : state) {
-        form->Command1->click();
-        benchmark::DoNotOptimize(form->counter);
+        transform->click();
+        benchmark::DoNotOptimize(form->state().counter);
     }
     platform::setMessageAnswerer({});
 }

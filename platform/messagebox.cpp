@@ -1,5 +1,6 @@
 #include "platform/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ void messageBox(QWidget *parent, const QString &text)
         answer(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramTitle), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     // Text only: some styles put a theme icon on the button, and a new one
     // for every box.

@@ -8,7 +8,8 @@ class QWidget;
 namespace platform {
 
 // The program's one way of telling the user something: a modal box with the
-// text, an OK button, no icon and the program's title as its caption.
+// text, an OK button, no icon and the program's title, the application's
+// name, as its caption.
 // Returns when the user has closed it.
 void messageBox(QWidget *parent, const QString &text);
 
@@ -17,7 +18,5 @@ void messageBox(QWidget *parent, const QString &text);
 // would show and answers at once. Returns the previous answerer.
 using MessageAnswerer = std::function<void(const QString &text)>;
 MessageAnswerer setMessageAnswerer(MessageAnswerer answerer);
-
-inline constexpr const char *kProgramTitle = "sildrevantic";
 
 } // namespace platform

@@ -19,31 +19,36 @@ TextBox::TextBox(QWidget *parent)
 
 QString TextBox::text() const
 {
-    return m_pending ? m_pendingText : QLineEdit::text();
+    return m_pendingText ? *m_pendingText : QLineEdit::text();
 }
 
 void TextBox::setText(const QString &text)
 {
     const bool changed = text != this->text();
-    if (m_deferrals > 0) {
+    if (m_deferrals > 0)
         m_pendingText = text;
-        m_pending = true;
-    } else {
+    else
         assign(text);
-    }
     if (changed)
         emit Change();
 }
 
+void TextBox::setTextUnchecked(const QString &text)
+{
+    settle();
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(text);
+}
+
 void TextBox::truncateText(qsizetype size)
 {
-    if (m_deferrals == 0 || !m_pending) {
+    if (!m_pendingText) {
         setText(text().left(size));
         return;
     }
-    if (size >= m_pendingText.size())
+    if (size >= m_pendingText->size())
         return;
-    m_pendingText.truncate(size);
+    m_pendingText->truncate(size);
     emit Change();
 }
 
@@ -56,11 +61,11 @@ void TextBox::assign(const QString &text)
 
 void TextBox::settle()
 {
-    if (!m_pending)
+    if (!m_pendingText)
         return;
-    m_pending = false;
-    assign(m_pendingText);
-    m_pendingText.clear();
+    const QString text = std::move(*m_pendingText);
+    m_pendingText.reset();
+    assign(text);
 }
 
 TextBox::Deferral::Deferral(TextBox &box)
@@ -85,18 +90,21 @@ bool TextBox::event(QEvent *event)
 
 int TextBox::selStart() const
 {
-    const_cast<TextBox *>(this)->settle();
+    if (m_pendingText)
+        return 0;
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
 int TextBox::selLength() const
 {
-    const_cast<TextBox *>(this)->settle();
+    if (m_pendingText)
+        return 0;
     return hasSelectedText() ? int(selectedText().size()) : 0;
 }
 
 void TextBox::setSelLength(int length)
 {
+    settle();
     const int start = selStart();
     const int room = int(QLineEdit::text().size()) - start;
     const int n = qBound(0, length, room);

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 namespace platform {
 
 // A single-line text box that behaves like the name boxes of the old
@@ -20,9 +22,13 @@ class TextBox : public QLineEdit
 public:
     explicit TextBox(QWidget *parent = nullptr);
 
-    // Hide QLineEdit's own on purpose: see the class comment.
+    // These hide QLineEdit's own on purpose: see the class comment. They
+    // are not virtual, so code that holds the box as a QLineEdit skips
+    // Change and the caret rule; setTextUnchecked() is that way, by name.
     QString text() const;
     void setText(const QString &text);
+    // Puts a text in as QLineEdit does: no Change, the caret at the end.
+    void setTextUnchecked(const QString &text);
     // The same as setText(text().left(size)); while a Deferral holds the
     // text it is shortened in place, so that a long text cut many times is
     // not copied for each cut.
@@ -70,8 +76,9 @@ private:
     void showSelection(bool visible);
 
     int m_deferrals = 0;
-    bool m_pending = false;
-    QString m_pendingText;
+    // The text assigned while a Deferral lives, not laid out yet; the
+    // caret stands at its beginning, nothing selected.
+    std::optional<QString> m_pendingText;
 
     QPalette m_normalPalette;
     bool m_gotFocusDone = false;

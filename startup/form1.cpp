@@ -3,7 +3,6 @@
 
 #include "platform/line.h"
 #include "platform/sharedicon.h"
-#include "platform/textbox.h"
 #include "platform/twips.h"
 #include "transcriber/form2.h"
 
@@ -65,7 +64,7 @@ void Form1::Form_Load()
     auto *form2 = new Form2;
     form2->show();
     form2->activateWindow();
-    form2->Text1->giveFocus();
+    form2->focusNameBox();
 }
 
 void Form1::drawNow()

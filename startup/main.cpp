@@ -1,4 +1,3 @@
-#include "platform/fonts.h"
 #include "platform/program.h"
 #include "startup/startup.h"
 
@@ -6,7 +5,7 @@
 
 int main(int, char **argv)
 {
-    platform::installFontSubstitutions();
+    setUpApplication();
     // The program takes no command line: Qt sees the program's name alone.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};

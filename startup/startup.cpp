@@ -1,6 +1,15 @@
 #include "startup/startup.h"
 
+#include "platform/fonts.h"
 #include "startup/form1.h"
+
+#include <QCoreApplication>
+
+void setUpApplication()
+{
+    platform::installFontSubstitutions();
+    QCoreApplication::setApplicationName(QStringLiteral("sildrevantic"));
+}
 
 Form1 *startProgram()
 {

@@ -1,6 +1,6 @@
 #include "tests/testsupport.h"
 
-#include "platform/fonts.h"
+#include "startup/startup.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace testsupport {
@@ -19,7 +21,7 @@ namespace testsupport {
 std::unique_ptr<Form2> openMainWindow()
 {
     static const bool fonts = [] {
-        platform::installFontSubstitutions();
+        setUpApplication();
         return true;
     }();
     Q_UNUSED(fonts);
@@ -28,8 +30,66 @@ std::unique_ptr<Form2> openMainWindow()
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("main window did not become active");
-    form->Text1->giveFocus();
+    testsupport::Text1(*form)->giveFocus();
     return form;
+}
+
+namespace {
+
+template<typename T>
+T *named(const Form2 &form, const char *name)
+{
+    T *found = form.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the main window has no %s", name);
+    return found;
+}
+
+} // namespace
+
+platform::TextBox *Text1(const Form2 &form)
+{
+    return named<platform::TextBox>(form, "Text1");
+}
+
+QPushButton *Command1(const Form2 &form)
+{
+    return named<QPushButton>(form, "Command1");
+}
+
+QPushButton *Command2(const Form2 &form)
+{
+    return named<QPushButton>(form, "Command2");
+}
+
+platform::PictureBox *Picture1(const Form2 &form)
+{
+    return named<platform::PictureBox>(form, "Picture1");
+}
+
+platform::PictureBox *Picture2(const Form2 &form)
+{
+    return named<platform::PictureBox>(form, "Picture2");
+}
+
+platform::PictureBox *Picture3(const Form2 &form)
+{
+    return named<platform::PictureBox>(form, "Picture3");
+}
+
+QScrollBar *VScroll1(const Form2 &form)
+{
+    return named<QScrollBar>(form, "VScroll1");
+}
+
+QMenu *menu(const Form2 &form, const char *name)
+{
+    return named<QMenu>(form, name);
+}
+
+QAction *action(const Form2 &form, const char *name)
+{
+    return named<QAction>(form, name);
 }
 
 QString shownKey(const Form2 &form, int index)
@@ -131,10 +191,10 @@ MessageRecorder::MessageRecorder(const Form2 *form)
         ++count;
         Message m{text, QString(), QString(), false};
         if (m_form) {
-            m.nameBox = light ? QString::number(m_form->Text1->text().size()) : m_form->Text1->text();
+            m.nameBox = light ? QString::number(testsupport::Text1(*m_form)->text().size()) : testsupport::Text1(*m_form)->text();
             if (!light) {
                 m.grid = grid(*m_form);
-                m.coverShown = m_form->Picture3->isVisible();
+                m.coverShown = testsupport::Picture3(*m_form)->isVisible();
             }
         }
         if (!light || messages.size() < 100)

@@ -15,7 +15,14 @@
 class Form2;
 class QAction;
 class QMenu;
+class QPushButton;
+class QScrollBar;
 class QWidget;
+
+namespace platform {
+class PictureBox;
+class TextBox;
+} // namespace platform
 
 namespace testsupport {
 
@@ -27,6 +34,18 @@ const QString kPlaceholder = QStringLiteral("Type your name here");
 
 // The main window, shown and active, the focus given to the name box.
 std::unique_ptr<Form2> openMainWindow();
+
+// The main window's controls and menus, found by their object names as in
+// any Qt window. A name the window does not have stops the suite.
+platform::TextBox *Text1(const Form2 &form);
+QPushButton *Command1(const Form2 &form);
+QPushButton *Command2(const Form2 &form);
+platform::PictureBox *Picture1(const Form2 &form);
+platform::PictureBox *Picture2(const Form2 &form);
+platform::PictureBox *Picture3(const Form2 &form);
+QScrollBar *VScroll1(const Form2 &form);
+QMenu *menu(const Form2 &form, const char *name);     // "File", "View", "Options"
+QAction *action(const Form2 &form, const char *name); // "Exit", "H_Numbers", "online", "B_pressed", "About"
 
 // The letter key ("a" … "z", "space") of the sign box whose very picture
 // cell `index` shows, or "" when it shows a picture of its own.

@@ -74,17 +74,17 @@ void tst_alphabet::characters()
     // As the user meets it: typed into the name box, then Transform.
     testsupport::MessageRecorder messages;
     auto form = testsupport::openMainWindow();
-    form->Text1->insert(QStringLiteral("b") + character);
+    testsupport::Text1(*form)->insert(QStringLiteral("b") + character);
     if (!valid) {
         QCOMPARE(messages.texts(), QStringList{testsupport::kNotALetter});
-        QCOMPARE(form->Text1->text(), QStringLiteral("b"));
+        QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("b"));
         return;
     }
     QVERIFY(messages.messages.isEmpty());
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::shownKey(*form, 1), QStringLiteral("b"));
     QCOMPARE(testsupport::shownKey(*form, 2), key);
-    QCOMPARE(form->Text1->text(), QStringLiteral("b") + character);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("b") + character);
 }
 
 void tst_alphabet::translateLetter()
@@ -113,9 +113,9 @@ void tst_alphabet::keysNameDistinctBoxes()
     Form2 form;
     const QStringList &keys = alphabet::letterKeys();
     QCOMPARE(keys.size(), 27);
-    QSet<platform::PictureBox *> boxes;
+    QSet<const platform::PictureBox *> boxes;
     for (const QString &key : keys) {
-        platform::PictureBox *box = form.signBox(key);
+        const platform::PictureBox *box = form.signBox(key);
         QVERIFY2(box, qPrintable(key));
         QCOMPARE(box->objectName(), key);
         QVERIFY(!box->picture().isNull());
@@ -147,15 +147,16 @@ void tst_alphabet::cellSharesAndDrawsUnscaled()
     auto form = testsupport::openMainWindow();
     QApplication::setPalette(saved);
 
-    QTest::keyClicks(form->Text1, name + name);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), name + name);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     // Both cells share the very picture of the sign box.
     const QPixmap sign = form->signBox(name)->picture();
     QCOMPARE(form->letter(1)->picture().cacheKey(), sign.cacheKey());
     QCOMPARE(form->letter(2)->picture().cacheKey(), sign.cacheKey());
 
     const QImage picture = sign.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shown = form->letter(2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto *cell2 = form->findChild<platform::PictureBox *>(QStringLiteral("letter(2)"));
+    const QImage shown = cell2->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(57, 57));
     QCOMPARE(picture.height(), 50);
     for (int y = 0; y < 57; ++y) {

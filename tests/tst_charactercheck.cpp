@@ -152,8 +152,8 @@ void tst_charactercheck::edits()
 
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    platform::TextBox *box = form->Text1;
-    testsupport::selectAllAndDelete(form->Text1);
+    platform::TextBox *box = testsupport::Text1(*form);
+    testsupport::selectAllAndDelete(testsupport::Text1(*form));
     if (!before.isEmpty())
         paste(box, before);
     QCOMPARE(box->text(), before);
@@ -173,7 +173,7 @@ void tst_charactercheck::edits()
     QCOMPARE(box->selLength(), selLength);
     // The checks touch neither the grid nor the cover panel.
     QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, u'.'));
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
 }
 
 void tst_charactercheck::characters_data()
@@ -206,20 +206,20 @@ void tst_charactercheck::characters()
 
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    testsupport::selectAllAndDelete(form->Text1);
-    QTest::keyClicks(form->Text1, QStringLiteral("ab"));
+    testsupport::selectAllAndDelete(testsupport::Text1(*form));
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("ab"));
     if (character.unicode() < 0x80) {
-        QTest::keyClicks(form->Text1, QString(character));
+        QTest::keyClicks(testsupport::Text1(*form), QString(character));
     } else {
         // keyClicks takes ASCII only; an accented key sends its text itself.
-        QTest::sendKeyEvent(QTest::Click, form->Text1, Qt::Key(character.toUpper().unicode()), QString(character),
+        QTest::sendKeyEvent(QTest::Click, testsupport::Text1(*form), Qt::Key(character.toUpper().unicode()), QString(character),
                             Qt::NoModifier);
     }
 
     const QString typed = QStringLiteral("ab") + character;
     QCOMPARE(recorder.seen(), refused ? QStringList{refusal(typed)} : QStringList());
-    QCOMPARE(form->Text1->text(), refused ? QStringLiteral("ab") : typed);
-    QCOMPARE(form->Text1->selLength(), refused ? 2 : 0);
+    QCOMPARE(testsupport::Text1(*form)->text(), refused ? QStringLiteral("ab") : typed);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), refused ? 2 : 0);
 }
 
 void tst_charactercheck::refusalKeepsTranscription()
@@ -228,24 +228,24 @@ void tst_charactercheck::refusalKeepsTranscription()
     // character typed replaces the whole selected text.
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    testsupport::selectAllAndDelete(form->Text1);
-    QTest::keyClicks(form->Text1, QStringLiteral("ra"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    testsupport::selectAllAndDelete(testsupport::Text1(*form));
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("ra"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
     QCOMPARE(recorder.messages.size(), 0);
 
-    QTest::mouseClick(form->Text1, Qt::LeftButton, {}, QPoint(form->Text1->width() - 5, form->Text1->height() / 2));
-    QTest::keyClick(form->Text1, Qt::Key_End);
-    QTest::keyClicks(form->Text1, QStringLiteral("b1"));
+    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
+    QTest::keyClick(testsupport::Text1(*form), Qt::Key_End);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("b1"));
     QCOMPARE(recorder.seen(), QStringList{refusal("rab1")});
     QCOMPARE(recorder.messages.at(0).grid.left(4), QStringLiteral("ra__"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("rab"));
-    QCOMPARE(form->Text1->selLength(), 3);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("rab"));
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 3);
     QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
-    QVERIFY(!form->Picture3->isVisible());
+    QVERIFY(!testsupport::Picture3(*form)->isVisible());
 
-    QTest::keyClicks(form->Text1, QStringLiteral("c"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("c"));
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("c"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("c"));
     QCOMPARE(recorder.messages.size(), 1);
 }
 
@@ -261,14 +261,14 @@ void tst_charactercheck::longPasteWithRefusal()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
     recorder.light = true;
-    testsupport::selectAllAndDelete(form->Text1);
+    testsupport::selectAllAndDelete(testsupport::Text1(*form));
 
     int expectedLength = length;
     bool warningDue = true; // the first run's text is longer than 40
     qsizetype wrong = 0;
     QString firstWrong;
     recorder.onMessage = [&](const QString &message) {
-        const int shown = int(form->Text1->text().size());
+        const int shown = int(testsupport::Text1(*form)->text().size());
         const QString expected = warningDue ? kTooLong : kNotALetter;
         if (message != expected || shown != expectedLength) {
             if (wrong++ == 0)
@@ -284,16 +284,16 @@ void tst_charactercheck::longPasteWithRefusal()
     };
 
     const qint64 peakBefore = peakMemoryKb();
-    paste(form->Text1, text);
+    paste(testsupport::Text1(*form), text);
     text.clear();
     const qint64 growth = peakMemoryKb() - peakBefore;
 
     QVERIFY2(wrong == 0, qPrintable(firstWrong));
     QCOMPARE(recorder.count, qsizetype(99999 + 99960));
     QCOMPARE(expectedLength, 1);
-    QCOMPARE(form->Text1->text(), QStringLiteral("x"));
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), 1);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("x"));
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 1);
 #if !defined(__SANITIZE_ADDRESS__)
     // The text itself takes 200 kB; a copy kept for each cut would take 10 GB.
     QVERIFY2(growth < 100 * 1024, qPrintable(QStringLiteral("peak grew by %1 kB").arg(growth)));

@@ -1,7 +1,6 @@
 // The numerals chart window, the About box and Exit, driven through the
 // main window's menus and keys as the user meets them.
 
-#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/program.h"
 #include "platform/textbox.h"
@@ -49,12 +48,12 @@ QList<QWidget *> windowsNamed(const QString &name)
 
 void openChart(Form2 &form)
 {
-    QVERIFY(testsupport::chooseWithMouse(form, form.View, form.H_Numbers));
+    QVERIFY(testsupport::chooseWithMouse(form, testsupport::menu(form, "View"), testsupport::action(form, "H_Numbers")));
 }
 
 void openAbout(Form2 &form)
 {
-    QVERIFY(testsupport::chooseWithMouse(form, nullptr, form.About));
+    QVERIFY(testsupport::chooseWithMouse(form, nullptr, testsupport::action(form, "About")));
 }
 
 // The one open window of that name, or null when there is none or more.
@@ -170,7 +169,7 @@ private slots:
 
 void tst_chartandabout::initTestCase()
 {
-    platform::installFontSubstitutions();
+    setUpApplication();
 }
 
 void tst_chartandabout::cleanup()
@@ -328,8 +327,8 @@ void tst_chartandabout::mainWindowWorksWithBothOpen()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
     // The placeholder is selected at start: typing replaces it.
-    QTest::keyClicks(form->Text1, QStringLiteral("Ra"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("Ra"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     const QString shown = QStringLiteral("ra") + testsupport::blanks(38);
     QCOMPARE(testsupport::grid(*form), shown);
 
@@ -338,18 +337,18 @@ void tst_chartandabout::mainWindowWorksWithBothOpen()
     QVERIFY(theWindow(kChart));
     QVERIFY(theWindow(kAbout));
     QCOMPARE(testsupport::grid(*form), shown);
-    QCOMPARE(form->Text1->text(), QStringLiteral("Ra"));
-    QVERIFY(!form->Picture3->isVisible());
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("Ra"));
+    QVERIFY(!testsupport::Picture3(*form)->isVisible());
 
     // Back in the main window with both open: typing and Transform work.
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::mouseClick(form->Text1, Qt::LeftButton);
-    testsupport::selectAllAndDelete(form->Text1);
-    QCOMPARE(form->Text1->text(), QString());
-    QTest::keyClicks(form->Text1, QStringLiteral("Nefer ka"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("Nefer ka"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton);
+    testsupport::selectAllAndDelete(testsupport::Text1(*form));
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("Nefer ka"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("Nefer ka"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     const QString renamed = QStringLiteral("nefer_ka") + testsupport::blanks(32);
     QCOMPARE(testsupport::grid(*form), renamed);
     QVERIFY(theWindow(kChart));
@@ -362,7 +361,7 @@ void tst_chartandabout::mainWindowWorksWithBothOpen()
     QVERIFY(about->windowHandle()->close());
     QTRY_VERIFY(!chart && !about);
     QCOMPARE(testsupport::grid(*form), renamed);
-    QCOMPARE(form->Text1->text(), QStringLiteral("Nefer ka"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("Nefer ka"));
     QVERIFY(messages.messages.isEmpty());
 }
 
@@ -665,9 +664,9 @@ void tst_chartandabout::exitEndsTheProgram()
         if (byShortcut) {
             form->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(form));
-            QTest::keyClick(form->Text1, Qt::Key_F4, Qt::ShiftModifier);
+            QTest::keyClick(testsupport::Text1(*form), Qt::Key_F4, Qt::ShiftModifier);
         } else {
-            QVERIFY(testsupport::chooseWithMouse(*form, form->File, form->Exit));
+            QVERIFY(testsupport::chooseWithMouse(*form, testsupport::menu(*form, "File"), testsupport::action(*form, "Exit")));
         }
     });
     // The event loop the program runs in returns at once.

@@ -331,7 +331,7 @@ void tst_mainwindow::coverPanelHidesGridButStrips()
     }
 
     // Once the cover panel is gone the forty cells show.
-    form->Picture3->hide();
+    testsupport::Picture3(*form)->hide();
     const QImage grid = form->centralWidget()->grab().toImage();
     for (int i = 1; i <= 40; ++i) {
         const QRect cell = form->letter(i)->geometry();
@@ -342,7 +342,7 @@ void tst_mainwindow::coverPanelHidesGridButStrips()
 void tst_mainwindow::decorationsShowTheirPicturesUncut()
 {
     auto form = testsupport::openMainWindow();
-    form->Picture3->hide();
+    testsupport::Picture3(*form)->hide();
     const QImage shot = form->centralWidget()->grab().toImage();
     struct
     {
@@ -374,22 +374,22 @@ void tst_mainwindow::decorationsShowTheirPicturesUncut()
 void tst_mainwindow::stateAfterLoad()
 {
     auto form = testsupport::openMainWindow();
-    QVERIFY(form->data_to_be_translated.isEmpty());
-    QCOMPARE(form->transleted_field_length, qint16(0));
-    QCOMPARE(form->counter, qint16(0));
-    QCOMPARE(form->onlineflage, qint16(0));
-    QVERIFY(form->Command1->isEnabled());
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(form->state().data_to_be_translated.isEmpty());
+    QCOMPARE(form->state().transleted_field_length, qint16(0));
+    QCOMPARE(form->state().counter, qint16(0));
+    QCOMPARE(form->state().onlineflage, qint16(0));
+    QVERIFY(testsupport::Command1(*form)->isEnabled());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, QLatin1Char('.')));
-    QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), 19);
-    QCOMPARE(form->Text1->selectedText(), form->Text1->text());
-    QCOMPARE(form->VScroll1->isVisible(), false);
-    QCOMPARE(form->Command1->font().pointSize(), 18);
-    QCOMPARE(form->Command1->font().family(), QStringLiteral("Script"));
-    QCOMPARE(form->Command2->font(), form->Command1->font());
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->text(), testsupport::kPlaceholder);
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 19);
+    QCOMPARE(testsupport::Text1(*form)->selectedText(), testsupport::Text1(*form)->text());
+    QCOMPARE(testsupport::VScroll1(*form)->isVisible(), false);
+    QCOMPARE(testsupport::Command1(*form)->font().pointSize(), 18);
+    QCOMPARE(testsupport::Command1(*form)->font().family(), QStringLiteral("Script"));
+    QCOMPARE(testsupport::Command2(*form)->font(), testsupport::Command1(*form)->font());
 }
 
 void tst_mainwindow::centring()
@@ -432,10 +432,10 @@ void tst_mainwindow::tabChain()
     QFETCH(QStringList, backward);
     auto form = testsupport::openMainWindow();
     if (online)
-        QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(form->Command1->isEnabled(), !online);
+        QTest::keyClick(testsupport::Text1(*form), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(testsupport::Command1(*form)->isEnabled(), !online);
     for (const auto &[key, expected] : {std::pair{Qt::Key_Tab, forward}, std::pair{Qt::Key_Backtab, backward}}) {
-        form->Text1->giveFocus();
+        testsupport::Text1(*form)->giveFocus();
         QStringList reached;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
@@ -466,45 +466,45 @@ void tst_mainwindow::selectionOnFocus()
     testsupport::MessageRecorder messages;
     auto form = testsupport::openMainWindow();
     if (!typed.isEmpty())
-        QTest::keyClicks(form->Text1, typed);
+        QTest::keyClicks(testsupport::Text1(*form), typed);
     if (caret >= 0)
-        form->Text1->setCursorPosition(caret);
+        testsupport::Text1(*form)->setCursorPosition(caret);
 
     // By Tab: away to Transform and Clear, and back.
-    QTest::keyClick(form->Text1, Qt::Key_Tab);
-    QTest::keyClick(form->Command1, Qt::Key_Tab);
-    QTest::keyClick(form->Command2, Qt::Key_Tab);
-    QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->selStart(), expectedStart);
-    QCOMPARE(form->Text1->selLength(), expectedLength);
+    QTest::keyClick(testsupport::Text1(*form), Qt::Key_Tab);
+    QTest::keyClick(testsupport::Command1(*form), Qt::Key_Tab);
+    QTest::keyClick(testsupport::Command2(*form), Qt::Key_Tab);
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->selStart(), expectedStart);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), expectedLength);
 
     // By Shift+Tab from Transform.
-    form->Command1->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(form->Command1, Qt::Key_Backtab);
-    QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->selStart(), expectedStart);
-    QCOMPARE(form->Text1->selLength(), expectedLength);
+    testsupport::Command1(*form)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(testsupport::Command1(*form), Qt::Key_Backtab);
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->selStart(), expectedStart);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), expectedLength);
 
     // By code.
-    form->Command2->setFocus(Qt::OtherFocusReason);
-    form->Text1->giveFocus();
-    QCOMPARE(form->Text1->selStart(), expectedStart);
-    QCOMPARE(form->Text1->selLength(), expectedLength);
+    testsupport::Command2(*form)->setFocus(Qt::OtherFocusReason);
+    testsupport::Text1(*form)->giveFocus();
+    QCOMPARE(testsupport::Text1(*form)->selStart(), expectedStart);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), expectedLength);
     QVERIFY(messages.messages.isEmpty());
 }
 
 void tst_mainwindow::typingReplacesPlaceholder()
 {
     auto form = testsupport::openMainWindow();
-    QTest::keyClicks(form->Text1, QStringLiteral("r"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("r"));
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("r"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("r"));
 
     // By mouse: the click puts the caret where it lands, nothing selected.
-    form->Command2->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(form->Text1, Qt::LeftButton, {}, QPoint(form->Text1->width() - 5, form->Text1->height() / 2));
-    QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->selLength(), 0);
-    QCOMPARE(form->Text1->cursorPosition(), 1);
+    testsupport::Command2(*form)->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 0);
+    QCOMPARE(testsupport::Text1(*form)->cursorPosition(), 1);
 }
 
 void tst_mainwindow::doubleClickSelectsToTheEnd()
@@ -512,44 +512,44 @@ void tst_mainwindow::doubleClickSelectsToTheEnd()
     auto form = testsupport::openMainWindow();
     // Double-click on "your": the selection then runs from that word to the end.
     int x = 0;
-    while (x < form->Text1->width() && form->Text1->cursorPositionAt(QPoint(x, 5)) < 7)
+    while (x < testsupport::Text1(*form)->width() && testsupport::Text1(*form)->cursorPositionAt(QPoint(x, 5)) < 7)
         ++x;
-    QTest::mouseDClick(form->Text1, Qt::LeftButton, {}, QPoint(x, form->Text1->height() / 2));
-    QCOMPARE(form->Text1->selStart(), 5);
-    QCOMPARE(form->Text1->selectedText(), QStringLiteral("your name here"));
+    QTest::mouseDClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(x, testsupport::Text1(*form)->height() / 2));
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 5);
+    QCOMPARE(testsupport::Text1(*form)->selectedText(), QStringLiteral("your name here"));
 }
 
 void tst_mainwindow::enterAndEscPressNoButton()
 {
     testsupport::MessageRecorder messages;
     auto form = testsupport::openMainWindow();
-    QSignalSpy transform(form->Command1, &QPushButton::clicked);
-    QSignalSpy clear(form->Command2, &QPushButton::clicked);
+    QSignalSpy transform(testsupport::Command1(*form), &QPushButton::clicked);
+    QSignalSpy clear(testsupport::Command2(*form), &QPushButton::clicked);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(form->Text1, key);
+        QTest::keyClick(testsupport::Text1(*form), key);
     QCOMPARE(transform.count(), 0);
     QCOMPARE(clear.count(), 0);
     QVERIFY(messages.messages.isEmpty());
-    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
-    QVERIFY(form->Picture3->isVisible());
+    QCOMPARE(testsupport::Text1(*form)->text(), testsupport::kPlaceholder);
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
 }
 
 void tst_mainwindow::shortcutsInNameBox()
 {
     auto form = testsupport::openMainWindow();
-    QVERIFY(form->Text1->hasFocus());
-    QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(form->onlineflage, qint16(-1));
-    QVERIFY(!form->Command1->isEnabled());
-    QTest::keyClick(form->Text1, Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(form->onlineflage, qint16(0));
-    QVERIFY(form->Command1->isEnabled());
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QTest::keyClick(testsupport::Text1(*form), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(form->state().onlineflage, qint16(-1));
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
+    QTest::keyClick(testsupport::Text1(*form), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(form->state().onlineflage, qint16(0));
+    QVERIFY(testsupport::Command1(*form)->isEnabled());
     // Neither shortcut touched the name box.
-    QCOMPARE(form->Text1->text(), testsupport::kPlaceholder);
+    QCOMPARE(testsupport::Text1(*form)->text(), testsupport::kPlaceholder);
 
     QPointer<Form2> window = form.release();
-    QSignalSpy exit(window->Exit, &QAction::triggered);
-    QTest::keyClick(window->Text1, Qt::Key_F4, Qt::ShiftModifier);
+    QSignalSpy exit(testsupport::action(*window, "Exit"), &QAction::triggered);
+    QTest::keyClick(testsupport::Text1(*window), Qt::Key_F4, Qt::ShiftModifier);
     QCOMPARE(exit.count(), 1);
     platform::destroyEndedWindows();
     QVERIFY(window.isNull());
@@ -586,10 +586,10 @@ void tst_mainwindow::menuBarByKeyboardLeavesNameBox()
     testsupport::MessageRecorder messages;
     auto form = testsupport::openMainWindow();
     if (online)
-        QTest::keyClick(form->Text1, Qt::Key_P, Qt::ControlModifier);
-    QTest::keyClicks(form->Text1, QStringLiteral("abcdef"));
+        QTest::keyClick(testsupport::Text1(*form), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("abcdef"));
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(form->Text1, Qt::Key_Left);
+        QTest::keyClick(testsupport::Text1(*form), Qt::Key_Left);
     const QString gridBefore = testsupport::grid(*form, 1, 8);
 
     // The keys go wherever the focus is: the name box, the menu bar, a menu.
@@ -600,16 +600,16 @@ void tst_mainwindow::menuBarByKeyboardLeavesNameBox()
         QTest::keyClick(target, k.key, k.modifiers);
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY(form->Text1->hasFocus());
+    QTRY_VERIFY(testsupport::Text1(*form)->hasFocus());
     // The caret stayed after "ab", nothing selected; the mode is as chosen,
     // and choosing it transcribed nothing.
-    QCOMPARE(form->Text1->text(), QStringLiteral("abcdef"));
-    QCOMPARE(form->Text1->selLength(), 0);
-    QCOMPARE(form->Command1->isEnabled(), !endsOnline);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("abcdef"));
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 0);
+    QCOMPARE(testsupport::Command1(*form)->isEnabled(), !endsOnline);
     QCOMPARE(testsupport::grid(*form, 1, 8), gridBefore);
 
-    QTest::keyClick(form->Text1, Qt::Key_X);
-    QCOMPARE(form->Text1->text(), QStringLiteral("abxcdef"));
+    QTest::keyClick(testsupport::Text1(*form), Qt::Key_X);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("abxcdef"));
     QVERIFY(messages.messages.isEmpty());
     if (endsOnline)
         QCOMPARE(testsupport::grid(*form, 1, 8), QStringLiteral("abxcdef_"));
@@ -626,7 +626,7 @@ void tst_mainwindow::menus()
         captions << a->text();
     QCOMPARE(captions, (QStringList{"&File", "&View", "&Options", "&About"}));
     QVERIFY(bar[3]->menu() == nullptr);
-    QCOMPARE(bar[3], form->About);
+    QCOMPARE(bar[3], testsupport::action(*form, "About"));
 
     struct
     {
@@ -635,10 +635,10 @@ void tst_mainwindow::menus()
         const char *caption;
         QKeySequence key;
     } items[] = {
-        {form->Exit, form->File, "Exit", QKeySequence(QStringLiteral("Shift+F4"))},
-        {form->H_Numbers, form->View, "&Sildrevantic Numbers", QKeySequence()},
-        {form->online, form->Options, "Online transformation", QKeySequence(QStringLiteral("Ctrl+P"))},
-        {form->B_pressed, form->Options, "On demand transformation", QKeySequence(QStringLiteral("Ctrl+B"))},
+        {testsupport::action(*form, "Exit"), testsupport::menu(*form, "File"), "Exit", QKeySequence(QStringLiteral("Shift+F4"))},
+        {testsupport::action(*form, "H_Numbers"), testsupport::menu(*form, "View"), "&Sildrevantic Numbers", QKeySequence()},
+        {testsupport::action(*form, "online"), testsupport::menu(*form, "Options"), "Online transformation", QKeySequence(QStringLiteral("Ctrl+P"))},
+        {testsupport::action(*form, "B_pressed"), testsupport::menu(*form, "Options"), "On demand transformation", QKeySequence(QStringLiteral("Ctrl+B"))},
     };
     for (const auto &item : items) {
         QVERIFY(item.menu->actions().contains(item.action));
@@ -647,7 +647,7 @@ void tst_mainwindow::menus()
         QVERIFY(item.action->isEnabled());
         QVERIFY(!item.action->isCheckable());
     }
-    QCOMPARE(form->Options->actions(), (QList<QAction *>{form->online, form->B_pressed}));
+    QCOMPARE(testsupport::menu(*form, "Options")->actions(), (QList<QAction *>{testsupport::action(*form, "online"), testsupport::action(*form, "B_pressed")}));
 }
 
 void tst_mainwindow::exitAndCloseBoxEndTheProgram_data()
@@ -666,7 +666,7 @@ void tst_mainwindow::exitAndCloseBoxEndTheProgram()
         if (byCloseBox)
             window->close();
         else
-            window->Exit->trigger();
+            testsupport::action(*window, "Exit")->trigger();
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);

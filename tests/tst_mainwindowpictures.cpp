@@ -468,7 +468,7 @@ void tst_mainwindowpictures::bannerSignsShowInTheWindow()
     // As the window opens, the cover panel up and the controls over the
     // banner: each sign still shows in full colour.
     auto form = testsupport::openMainWindow();
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     const QImage shot = form->centralWidget()->grab().toImage();
     const QRect inWindow = region.translated(placeOf("Picture2").topLeft());
     verifyColoursIn(shot, inWindow, colours, "not shown");

@@ -50,18 +50,18 @@ void selectAllAndDelete()
 
 void clickClear(Form2 &form)
 {
-    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command2(form), Qt::LeftButton);
 }
 
 void clickTransform(Form2 &form)
 {
-    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(form), Qt::LeftButton);
 }
 
 // A click into the name box past its text: the caret goes to the end.
 void clickIntoNameBox(Form2 &form)
 {
-    QTest::mouseClick(form.Text1, Qt::LeftButton, {}, QPoint(form.Text1->width() - 4, form.Text1->height() / 2));
+    QTest::mouseClick(testsupport::Text1(form), Qt::LeftButton, {}, QPoint(testsupport::Text1(form)->width() - 4, testsupport::Text1(form)->height() / 2));
 }
 
 // Chooses a mode as the user does: its shortcut key where the focus is, or
@@ -72,7 +72,7 @@ bool chooseMode(Form2 &form, bool online, bool byMouse)
         QTest::keyClick(focused(), Qt::Key(online ? Qt::Key_P : Qt::Key_B), Qt::ControlModifier);
         return true;
     }
-    return testsupport::chooseWithMouse(form, form.Options, online ? form.online : form.B_pressed);
+    return testsupport::chooseWithMouse(form, testsupport::menu(form, "Options"), online ? testsupport::action(form, "online") : testsupport::action(form, "B_pressed"));
 }
 
 // Pastes `before` (unless empty) and puts the caret at `caret` (-1: left at
@@ -93,7 +93,7 @@ void edit(testsupport::MessageRecorder &recorder, const QString &before, int car
 
 QImage gridArea(const Form2 &form)
 {
-    return form.centralWidget()->grab(form.Picture3->geometry()).toImage();
+    return form.centralWidget()->grab(testsupport::Picture3(form)->geometry()).toImage();
 }
 
 // What the window shows in the middle of cell 1: the cover's yellow or not.
@@ -148,12 +148,12 @@ void tst_onlineandclear::typingOnDemandChangesNoCell()
 {
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder recorder(form.get());
-    QVERIFY(form->Command1->isEnabled());
+    QVERIFY(testsupport::Command1(*form)->isEnabled());
     QTest::keyClicks(focused(), QStringLiteral("ab"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("ab"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("ab"));
     // Every cell still shows its own first picture, under the cover.
     QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, u'.'));
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     QVERIFY(coverSeen(*form));
     QCOMPARE(recorder.messages.size(), 0);
 }
@@ -178,27 +178,27 @@ void tst_onlineandclear::switchingModes()
 
     // Online: the earlier transcription stays until the next edit.
     QVERIFY(chooseMode(*form, true, byMouse));
-    QCOMPARE(form->onlineflage, qint16(-1));
-    QVERIFY(!form->Command1->isEnabled());
+    QCOMPARE(form->state().onlineflage, qint16(-1));
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
     QCOMPARE(testsupport::grid(*form), gridOf("abcdef"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("abcdef"));
-    QCOMPARE(focused(), form->Text1);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("abcdef"));
+    QCOMPARE(focused(), testsupport::Text1(*form));
 
     // The next edit draws the whole text again: everything moves up a cell.
     QTest::keyClick(focused(), Qt::Key_Home);
     QTest::keyClick(focused(), Qt::Key_Delete);
     QCOMPARE(testsupport::grid(*form), gridOf("bcdef"));
-    QVERIFY(!form->Command1->isEnabled());
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
     QVERIFY(cellShowsSign(*form, 1, QStringLiteral("b")));
 
     // On demand: Transform is back, the grid stays, typing changes no cell.
     QVERIFY(chooseMode(*form, false, byMouse));
-    QCOMPARE(form->onlineflage, qint16(0));
-    QVERIFY(form->Command1->isEnabled());
+    QCOMPARE(form->state().onlineflage, qint16(0));
+    QVERIFY(testsupport::Command1(*form)->isEnabled());
     QCOMPARE(testsupport::grid(*form), gridOf("bcdef"));
-    QCOMPARE(focused(), form->Text1);
+    QCOMPARE(focused(), testsupport::Text1(*form));
     QTest::keyClicks(focused(), QStringLiteral("x"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("xbcdef"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("xbcdef"));
     QCOMPARE(testsupport::grid(*form), gridOf("bcdef"));
     clickTransform(*form);
     QCOMPARE(testsupport::grid(*form), gridOf("xbcdef"));
@@ -227,17 +227,17 @@ void tst_onlineandclear::modeInForceChosenAgain()
     const QImage before = gridArea(*form);
     QVERIFY(chooseMode(*form, online, byMouse));
 
-    QCOMPARE(form->onlineflage, qint16(online ? -1 : 0));
-    QCOMPARE(form->Command1->isEnabled(), !online);
+    QCOMPARE(form->state().onlineflage, qint16(online ? -1 : 0));
+    QCOMPARE(testsupport::Command1(*form)->isEnabled(), !online);
     // Nothing transcribed: the placeholder stands, wholly selected, and every
     // cell keeps its own first picture under the cover.
-    QCOMPARE(form->Text1->text(), kPlaceholder);
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), 19);
+    QCOMPARE(testsupport::Text1(*form)->text(), kPlaceholder);
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 19);
     QCOMPARE(testsupport::grid(*form, 1, 100), QString(100, u'.'));
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     QCOMPARE(gridArea(*form), before);
-    QCOMPARE(focused(), form->Text1);
+    QCOMPARE(focused(), testsupport::Text1(*form));
     QCOMPARE(recorder.messages.size(), 0);
 }
 
@@ -250,9 +250,9 @@ void tst_onlineandclear::onlineTyping()
 
     // Deleting the whole text: the cover goes, every cell blank, no message.
     QTest::keyClick(focused(), Qt::Key_Backspace);
-    QCOMPARE(form->Text1->text(), QString());
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(QString(), 100));
-    QVERIFY(!form->Picture3->isVisible());
+    QVERIFY(!testsupport::Picture3(*form)->isVisible());
     QVERIFY(!coverSeen(*form));
 
     QTest::keyClicks(focused(), QStringLiteral("a"));
@@ -264,17 +264,17 @@ void tst_onlineandclear::onlineTyping()
     QTest::keyClick(focused(), Qt::Key_Backspace);
     QCOMPARE(testsupport::grid(*form), gridOf("a"));
     QVERIFY(cellShowsSign(*form, 2, QStringLiteral("space")));
-    QVERIFY(!form->Command1->isEnabled());
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
 
     QTest::keyClicks(focused(), QStringLiteral("Bc D"));
     QCOMPARE(testsupport::grid(*form), gridOf("abc d"));
     selectAllAndDelete();
-    QCOMPARE(form->Text1->text(), QString());
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(QString(), 100));
     QVERIFY(!coverSeen(*form));
-    QCOMPARE(form->data_to_be_translated, QString());
-    QCOMPARE(form->transleted_field_length, qint16(0));
-    QVERIFY(!form->Command1->isEnabled());
+    QCOMPARE(form->state().data_to_be_translated, QString());
+    QCOMPARE(form->state().transleted_field_length, qint16(0));
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
     QCOMPARE(recorder.messages.size(), 0);
 }
 
@@ -326,15 +326,15 @@ void tst_onlineandclear::placeholderOnline()
     QCOMPARE(last.grid, kAllBlank);
     QVERIFY(!last.coverShown);
 
-    QCOMPARE(form->Text1->text(), QStringLiteral(" "));
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), selLength);
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral(" "));
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), selLength);
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(QString(), 100));
     QVERIFY(!coverSeen(*form));
-    QCOMPARE(form->data_to_be_translated, QStringLiteral(" "));
-    QCOMPARE(form->transleted_field_length, qint16(1));
-    QCOMPARE(form->onlineflage, qint16(-1));
-    QVERIFY(!form->Command1->isEnabled());
+    QCOMPARE(form->state().data_to_be_translated, QStringLiteral(" "));
+    QCOMPARE(form->state().transleted_field_length, qint16(1));
+    QCOMPARE(form->state().onlineflage, qint16(-1));
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
 }
 
 void tst_onlineandclear::placeholderOtherCase_data()
@@ -352,7 +352,7 @@ void tst_onlineandclear::placeholderOtherCase()
     testsupport::MessageRecorder recorder(form.get());
     QVERIFY(chooseMode(*form, true, false));
     paste(name);
-    QCOMPARE(form->Text1->text(), name);
+    QCOMPARE(testsupport::Text1(*form)->text(), name);
     QCOMPARE(testsupport::grid(*form), QStringLiteral("type_your_name_here") + QString(21, u'_'));
     QCOMPARE(recorder.messages.size(), 0);
 }
@@ -399,11 +399,11 @@ void tst_onlineandclear::refusedOnline()
     QCOMPARE(recorder.seen(), messages);
     for (const testsupport::Message &m : recorder.messages)
         QCOMPARE(m.grid, gridWhileShown);
-    QCOMPARE(form->Text1->text(), text);
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), int(text.size()));
+    QCOMPARE(testsupport::Text1(*form)->text(), text);
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), int(text.size()));
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(text, 100));
-    QVERIFY(!form->Command1->isEnabled());
+    QVERIFY(!testsupport::Command1(*form)->isEnabled());
 }
 
 void tst_onlineandclear::overFortyOnline()
@@ -431,7 +431,7 @@ void tst_onlineandclear::overFortyOnline()
     QCOMPARE(testsupport::grid(*form, 41, 100), gridOf("vwxyz", 60));
     for (int i = 41; i <= 45; ++i)
         QVERIFY(!form->letter(i)->isVisible());
-    QCOMPARE(form->transleted_field_length, qint16(45));
+    QCOMPARE(form->state().transleted_field_length, qint16(45));
 
     recorder.messages.clear();
     hiddenWhileShown.clear();
@@ -490,28 +490,28 @@ void tst_onlineandclear::clear()
         if (!online && content != QLatin1String("empty"))
             clickTransform(*form);
     }
-    const QString dataBefore = form->data_to_be_translated;
-    const qint16 lengthBefore = form->transleted_field_length;
+    const QString dataBefore = form->state().data_to_be_translated;
+    const qint16 lengthBefore = form->state().transleted_field_length;
     recorder.messages.clear();
 
     clickClear(*form);
 
     QCOMPARE(recorder.texts(), QStringList());
-    QCOMPARE(form->Text1->text(), QString());
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(QString(), 100));
-    QVERIFY(form->Picture3->isVisible());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     QVERIFY(coverSeen(*form));
-    QCOMPARE(focused(), form->Text1);
-    QCOMPARE(form->Text1->selStart(), 0);
-    QCOMPARE(form->Text1->selLength(), 0);
-    QCOMPARE(form->onlineflage, qint16(online ? -1 : 0));
-    QCOMPARE(form->Command1->isEnabled(), !online);
+    QCOMPARE(focused(), testsupport::Text1(*form));
+    QCOMPARE(testsupport::Text1(*form)->selStart(), 0);
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 0);
+    QCOMPARE(form->state().onlineflage, qint16(online ? -1 : 0));
+    QCOMPARE(testsupport::Command1(*form)->isEnabled(), !online);
     if (online) {
-        QCOMPARE(form->data_to_be_translated, QString());
-        QCOMPARE(form->transleted_field_length, qint16(0));
+        QCOMPARE(form->state().data_to_be_translated, QString());
+        QCOMPARE(form->state().transleted_field_length, qint16(0));
     } else {
-        QCOMPARE(form->data_to_be_translated, dataBefore);
-        QCOMPARE(form->transleted_field_length, lengthBefore);
+        QCOMPARE(form->state().data_to_be_translated, dataBefore);
+        QCOMPARE(form->state().transleted_field_length, lengthBefore);
     }
 }
 
@@ -536,7 +536,7 @@ void tst_onlineandclear::modeSurvivesClear()
     clickClear(*form);
 
     QTest::keyClicks(focused(), QStringLiteral("q"));
-    QCOMPARE(form->Text1->text(), QStringLiteral("q"));
+    QCOMPARE(testsupport::Text1(*form)->text(), QStringLiteral("q"));
     QCOMPARE(testsupport::grid(*form), gridOf(online ? "q" : ""));
     QCOMPARE(coverSeen(*form), !online);
     if (!online) {
@@ -610,7 +610,7 @@ void tst_onlineandclear::veryLongTextOnline()
     paste(name);
 
     QCOMPARE(recorder.count, messages);
-    QCOMPARE(form->Text1->text(), shownText);
+    QCOMPARE(testsupport::Text1(*form)->text(), shownText);
     QCOMPARE(testsupport::grid(*form, 1, 100), gridOf(shownText, 100));
     QVERIFY(!coverSeen(*form));
     for (int i = 1; i <= 100; ++i)

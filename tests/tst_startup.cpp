@@ -2,7 +2,6 @@
 // hand-over to the main window, watched from outside through the windows'
 // own events and what reaches the screen.
 
-#include "platform/fonts.h"
 #include "platform/line.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -167,7 +166,7 @@ private:
 
 void tst_startup::initMain()
 {
-    platform::installFontSubstitutions();
+    setUpApplication();
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("screens.json"));
     QFile file(path);
@@ -268,7 +267,7 @@ void tst_startup::afterTheStartUp()
     // its whole text selected.
     QVERIFY(log.form2->isVisible());
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(log.form2.data()));
-    platform::TextBox *text1 = log.form2->Text1;
+    platform::TextBox *text1 = testsupport::Text1(*log.form2);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text1));
     QVERIFY(text1->hasFocus());
     QCOMPARE(text1->text(), testsupport::kPlaceholder);

@@ -23,15 +23,14 @@ using testsupport::kTypeSomething;
 // passes with characters that typing never leaves there.
 void placeUnchecked(Form2 &form, const QString &text)
 {
-    const QSignalBlocker quiet(form.Text1);
-    static_cast<QLineEdit *>(form.Text1)->setText(text);
+    testsupport::Text1(form)->setTextUnchecked(text);
 }
 
 void clearNameBox(Form2 &form)
 {
-    form.Text1->selectAll();
-    QTest::keyClick(form.Text1, Qt::Key_Delete);
-    QCOMPARE(form.Text1->text(), QString());
+    testsupport::Text1(form)->selectAll();
+    QTest::keyClick(testsupport::Text1(form), Qt::Key_Delete);
+    QCOMPARE(testsupport::Text1(form)->text(), QString());
 }
 
 QRgb centreOf(const Form2 &form, int cell)
@@ -67,7 +66,7 @@ void tst_transform::refusedAtStart()
 {
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
 
     QCOMPARE(messages.texts(), QStringList{kTypeSomething});
     // While the box shows, the cells are blank and the refused text stands.
@@ -75,13 +74,13 @@ void tst_transform::refusedAtStart()
     QCOMPARE(messages.messages[0].grid, blanks(40));
     QVERIFY(messages.messages[0].coverShown);
     // Then the name box is empty and has the focus; the cover stays.
-    QCOMPARE(form->Text1->text(), QString());
-    QVERIFY(form->Text1->hasFocus());
-    QCOMPARE(form->Text1->selLength(), 0);
-    QVERIFY(form->Picture3->isVisible());
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->selLength(), 0);
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
     QCOMPARE(centreOf(*form, 1), qRgb(255, 255, 192) & 0xffffff);
-    QCOMPARE(form->data_to_be_translated, kPlaceholder);
-    QCOMPARE(form->transleted_field_length, qint16(19));
+    QCOMPARE(form->state().data_to_be_translated, kPlaceholder);
+    QCOMPARE(form->state().transleted_field_length, qint16(19));
 }
 
 void tst_transform::refused_data()
@@ -97,14 +96,14 @@ void tst_transform::refused()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
     clearNameBox(*form);
-    QTest::keyClicks(form->Text1, typed);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), typed);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kTypeSomething});
     QCOMPARE(messages.messages[0].nameBox, typed);
-    QCOMPARE(form->Text1->text(), QString());
-    QVERIFY(form->Text1->hasFocus());
-    QVERIFY(form->Picture3->isVisible());
-    QCOMPARE(form->transleted_field_length, qint16(typed.size()));
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
+    QVERIFY(testsupport::Picture3(*form)->isVisible());
+    QCOMPARE(form->state().transleted_field_length, qint16(typed.size()));
 }
 
 void tst_transform::transcribed_data()
@@ -131,21 +130,21 @@ void tst_transform::transcribed()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
     clearNameBox(*form);
-    QTest::keyClicks(form->Text1, typed);
-    form->Text1->setCursorPosition(1);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), typed);
+    testsupport::Text1(*form)->setCursorPosition(1);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
 
     QVERIFY(messages.messages.isEmpty());
-    QVERIFY(!form->Picture3->isVisible());
+    QVERIFY(!testsupport::Picture3(*form)->isVisible());
     QCOMPARE(testsupport::grid(*form), grid);
     QCOMPARE(testsupport::grid(*form, 41, 100), blanks(60));
-    QCOMPARE(form->data_to_be_translated, typed);
-    QCOMPARE(form->transleted_field_length, qint16(typed.size()));
+    QCOMPARE(form->state().data_to_be_translated, typed);
+    QCOMPARE(form->state().transleted_field_length, qint16(typed.size()));
     // The name box keeps the text as typed, its selection, and the focus
     // stays on the button.
-    QCOMPARE(form->Text1->text(), typed);
-    QCOMPARE(form->Text1->cursorPosition(), 1);
-    QVERIFY(form->Command1->hasFocus());
+    QCOMPARE(testsupport::Text1(*form)->text(), typed);
+    QCOMPARE(testsupport::Text1(*form)->cursorPosition(), 1);
+    QVERIFY(testsupport::Command1(*form)->hasFocus());
 }
 
 void tst_transform::uncheckedCharactersKeepPositions()
@@ -153,7 +152,7 @@ void tst_transform::uncheckedCharactersKeepPositions()
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
     placeUnchecked(*form, QStringLiteral("a-b7c\u00e9d"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(testsupport::grid(*form, 1, 8), QStringLiteral("a_b_c_d_"));
 }
@@ -161,8 +160,8 @@ void tst_transform::uncheckedCharactersKeepPositions()
 void tst_transform::gridShowsTheSignPictures()
 {
     auto form = testsupport::openMainWindow();
-    QTest::keyClicks(form->Text1, QStringLiteral("Ra b"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("Ra b"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     const QImage shot = form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const struct
     {
@@ -184,12 +183,12 @@ void tst_transform::gridShowsTheSignPictures()
 void tst_transform::shorterNameAfterLonger()
 {
     auto form = testsupport::openMainWindow();
-    QTest::keyClicks(form->Text1, QStringLiteral("nefertem"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("nefertem"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 9), QStringLiteral("nefertem_"));
-    form->Text1->selectAll();
-    QTest::keyClicks(form->Text1, QStringLiteral("ptah"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    testsupport::Text1(*form)->selectAll();
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("ptah"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 9), QStringLiteral("ptah_____"));
 }
 
@@ -208,13 +207,13 @@ void tst_transform::longNames()
     const QString name = testsupport::letters(length);
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
-    form->Text1->insert(name); // a paste: the length warning comes once
+    testsupport::Text1(*form)->insert(name); // a paste: the length warning comes once
     QCOMPARE(messages.texts(), QStringList{kTooLong});
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     // Transform itself says nothing about the length.
     QCOMPARE(messages.messages.size(), 1);
-    QCOMPARE(form->Text1->text(), name);
-    QCOMPARE(form->transleted_field_length, qint16(qMin(length, 32767)));
+    QCOMPARE(testsupport::Text1(*form)->text(), name);
+    QCOMPARE(form->state().transleted_field_length, qint16(qMin(length, 32767)));
     QCOMPARE(testsupport::grid(*form), name.left(40));
     // The hidden cells take the rest, up to the last cell.
     QCOMPARE(testsupport::grid(*form, 41, 100), name.mid(40, 60) + blanks(qMax(0, 100 - length)));
@@ -226,29 +225,29 @@ void tst_transform::refusalAfterTranscription()
 {
     auto form = testsupport::openMainWindow();
     testsupport::MessageRecorder messages(form.get());
-    QTest::keyClicks(form->Text1, QStringLiteral("amun"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("amun"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 5), QStringLiteral("amun_"));
     clearNameBox(*form);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(messages.texts(), QStringList{kTypeSomething});
     QCOMPARE(messages.messages[0].grid, blanks(40));
     QVERIFY(!messages.messages[0].coverShown);
     // Forty blank cells, uncovered.
     QCOMPARE(testsupport::grid(*form), blanks(40));
-    QVERIFY(!form->Picture3->isVisible());
+    QVERIFY(!testsupport::Picture3(*form)->isVisible());
     QCOMPARE(centreOf(*form, 1), qRgb(255, 255, 255) & 0xffffff);
-    QVERIFY(form->Text1->hasFocus());
+    QVERIFY(testsupport::Text1(*form)->hasFocus());
 }
 
 void tst_transform::sameNameTwice()
 {
     auto form = testsupport::openMainWindow();
-    QTest::keyClicks(form->Text1, QStringLiteral("hathor"));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("hathor"));
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     const QString first = testsupport::grid(*form, 1, 100);
     const QImage firstShot = form->centralWidget()->grab().toImage();
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(testsupport::grid(*form, 1, 100), first);
     QCOMPARE(form->centralWidget()->grab().toImage(), firstShot);
 }
@@ -272,18 +271,18 @@ void tst_transform::realMessageBox()
         icon = box->icon();
         modality = box->windowModality();
         buttons = int(box->buttons().size());
-        nameBox = form->Text1->text();
+        nameBox = testsupport::Text1(*form)->text();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     poll.start(10);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(text, kTypeSomething);
     QCOMPARE(title, QStringLiteral("sildrevantic"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(buttons, 1);
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(nameBox, kPlaceholder);
-    QCOMPARE(form->Text1->text(), QString());
+    QCOMPARE(testsupport::Text1(*form)->text(), QString());
 }
 
 namespace {
@@ -321,7 +320,7 @@ void tst_transform::realMessageBoxButtonCarriesTextOnly()
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     poll.start(10);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QApplication::setStyle(previousName);
     QCOMPARE(seen, (QStringList{"OK", "no icon"}));
 }

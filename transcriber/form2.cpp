@@ -2,6 +2,7 @@
 
 #include "platform/picturebox.h"
 #include "platform/program.h"
+#include "platform/sharedicon.h"
 #include "platform/shape.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
@@ -50,7 +51,7 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromLatin1(form2layout::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/firecracker.ico")));
+    setWindowIcon(platform::sharedIcon(QStringLiteral(":/icons/firecracker.ico")));
     createControls();
     createMenus();
     connectHandlers();
@@ -220,17 +221,27 @@ void Form2::connectHandlers()
     connect(Exit, &QAction::triggered, this, &Form2::Exit_Click);
 }
 
-PictureBox *Form2::letter(int index) const
+const PictureBox *Form2::letter(int index) const
 {
     if (index < 1 || index > form2layout::kCellCount)
         return nullptr;
     return m_cells[index];
 }
 
-PictureBox *Form2::signBox(const QString &key) const
+const PictureBox *Form2::signBox(const QString &key) const
 {
-    const int i = int(alphabet::letterKeys().indexOf(key));
+    const int i = alphabet::keyIndex(key);
     return i < 0 ? nullptr : m_signBoxes[i];
+}
+
+Form2::State Form2::state() const
+{
+    return {data_to_be_translated, transleted_field_length, counter, onlineflage};
+}
+
+void Form2::focusNameBox()
+{
+    Text1->giveFocus();
 }
 
 void Form2::setVisible(bool visible)

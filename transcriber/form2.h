@@ -10,7 +10,8 @@
 //    character check, online run), the modes and Clear.
 //  - form2_menus.cpp: the numerals chart, the About box and Exit.
 // The handlers share the four window-level variables below, named as the
-// rest of the program knows them.
+// rest of the program knows them. Like any Qt window, the controls are
+// found by their object names ("Text1", "Command1", "letter(1)", …).
 
 #include "transcriber/form2layout.h"
 
@@ -43,37 +44,26 @@ public:
     explicit Form2(QWidget *parent = nullptr);
     ~Form2() override;
 
-    // The window state.
-    QString data_to_be_translated;
-    qint16 transleted_field_length = 0;
-    qint16 counter = 0;
-    qint16 onlineflage = 0; // -1 online, 0 on demand
-
     // The letter key of one lower-cased valid character.
     QString translate_letter_to_sildrev(const QString &letter);
 
-    // Cell `index`, 1 to 100.
-    platform::PictureBox *letter(int index) const;
+    // Cell `index`, 1 to 100 (null outside).
+    const platform::PictureBox *letter(int index) const;
     // The sign box named by `key` ("a" to "z", "space"), or null.
-    platform::PictureBox *signBox(const QString &key) const;
+    const platform::PictureBox *signBox(const QString &key) const;
 
-    platform::PictureBox *Picture1 = nullptr;
-    platform::PictureBox *Picture2 = nullptr;
-    platform::PictureBox *Picture3 = nullptr;
-    platform::TextBox *Text1 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *Command2 = nullptr;
-    QScrollBar *VScroll1 = nullptr;
-    std::array<platform::Shape *, form2layout::kShapeCount> Shapes{}; // Shape1 to Shape6
+    // The window state as it stands, to read.
+    struct State
+    {
+        QString data_to_be_translated;
+        qint16 transleted_field_length;
+        qint16 counter;
+        qint16 onlineflage;
+    };
+    State state() const;
 
-    QMenu *File = nullptr;
-    QMenu *View = nullptr;
-    QMenu *Options = nullptr;
-    QAction *Exit = nullptr;
-    QAction *H_Numbers = nullptr;
-    QAction *online = nullptr;
-    QAction *B_pressed = nullptr;
-    QAction *About = nullptr;
+    // Gives the name box the keyboard focus; its GotFocus handling runs.
+    void focusNameBox();
 
     void setVisible(bool visible) override;
 
@@ -107,8 +97,33 @@ private:
     void showCells();
     void tell(const QString &message);
 
+    // The window state, shared by the handlers.
+    QString data_to_be_translated;    // the name being shown
+    qint16 transleted_field_length = 0; // its length
+    qint16 counter = 0;               // the loop counter of every cell loop
+    qint16 onlineflage = 0;           // -1 online mode, 0 on-demand mode
+
+    // The controls, named as in the layout.
+    platform::PictureBox *Picture1 = nullptr; // the side strip
+    platform::PictureBox *Picture2 = nullptr; // the banner
+    platform::PictureBox *Picture3 = nullptr; // the cover panel over the grid
+    platform::TextBox *Text1 = nullptr;       // the name box
+    QPushButton *Command1 = nullptr;          // "Transform"
+    QPushButton *Command2 = nullptr;          // "Clear"
+    QScrollBar *VScroll1 = nullptr;           // never shown
+    std::array<platform::Shape *, form2layout::kShapeCount> Shapes{}; // Shape1 to Shape6, the bars
+
+    QMenu *File = nullptr;
+    QMenu *View = nullptr;
+    QMenu *Options = nullptr;
+    QAction *Exit = nullptr;      // ends the program
+    QAction *H_Numbers = nullptr; // opens the numerals chart window
+    QAction *online = nullptr;    // online mode
+    QAction *B_pressed = nullptr; // on-demand mode
+    QAction *About = nullptr;     // opens the About box
+
     QWidget *m_client = nullptr;
-    QVector<platform::PictureBox *> m_cells;      // index 0 unused
+    QVector<platform::PictureBox *> m_cells;      // the cells letter(1) to letter(100); index 0 unused
     QVector<platform::PictureBox *> m_signBoxes;  // in the order of alphabet::letterKeys()
     QVector<QPixmap> m_signPictures;              // theirs, shared
     // The sign each cell is to show next, by its place in m_signBoxes.

@@ -18,6 +18,8 @@ const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHA
 const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
 
 constexpr int kLongestName = 40;
+// The key lists' sizes are the two handlers' own, and both reach past the
+// last cell, so every shown position has its key; element 0 is unused.
 constexpr int kTransformKeys = 121;
 constexpr int kOnlineKeys = 201;
 
