@@ -39,6 +39,30 @@ QRgb centreOf(const Form2 &form, int cell)
     return shot.pixel(form.letter(cell)->geometry().center()) & 0xffffff;
 }
 
+// Waits for the program's own modal box, lets `look` see it, then presses
+// its OK button as the user does.
+class RealBoxAnswer
+{
+public:
+    explicit RealBoxAnswer(std::function<void(QMessageBox *)> look)
+        : m_look(std::move(look))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            m_poll.stop();
+            m_look(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        m_poll.start(10);
+    }
+
+private:
+    std::function<void(QMessageBox *)> m_look;
+    QTimer m_poll;
+};
+
 } // namespace
 
 class tst_transform : public QObject
@@ -260,21 +284,14 @@ void tst_transform::realMessageBox()
     int buttons = -1;
     QMessageBox::Icon icon = QMessageBox::Critical;
     Qt::WindowModality modality = Qt::NonModal;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
+    const RealBoxAnswer answer([&](QMessageBox *box) {
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
         modality = box->windowModality();
         buttons = int(box->buttons().size());
         nameBox = testsupport::Text1(*form)->text();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    poll.start(10);
     QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QCOMPARE(text, kTypeSomething);
     QCOMPARE(title, QStringLiteral("sildrevantic"));
@@ -309,17 +326,10 @@ void tst_transform::realMessageBoxButtonCarriesTextOnly()
     QApplication::setStyle(new ButtonIconStyle);
     auto form = testsupport::openMainWindow();
     QStringList seen;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
+    const RealBoxAnswer answer([&](QMessageBox *box) {
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen << ok->text() << (ok->icon().isNull() ? QStringLiteral("no icon") : QStringLiteral("icon"));
-        QTest::mouseClick(ok, Qt::LeftButton);
     });
-    poll.start(10);
     QTest::mouseClick(testsupport::Command1(*form), Qt::LeftButton);
     QApplication::setStyle(previousName);
     QCOMPARE(seen, (QStringList{"OK", "no icon"}));
