@@ -124,6 +124,9 @@ void tst_alphabet::keysNameDistinctBoxes()
     QCOMPARE(boxes.size(), 27);
     QCOMPARE(form.signBox(QStringLiteral("A")), nullptr);
     QCOMPARE(form.signBox(QStringLiteral("Space")), nullptr);
+    // Next to the letters, and no key at all.
+    for (const char *none : {"`", "{", "", "ab", "spaces"})
+        QVERIFY2(!form.signBox(QString::fromLatin1(none)), none);
 }
 
 void tst_alphabet::cellSharesAndDrawsUnscaled_data()
