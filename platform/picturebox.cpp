@@ -1,30 +1,30 @@
 #include "platform/picturebox.h"
 
+#include <QPainter>
+#include <QStyle>
+
 namespace platform {
 
 PictureBox::PictureBox(QWidget *parent)
-    : QLabel(parent)
+    : QFrame(parent)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setScaledContents(false);
     setAutoFillBackground(true);
-    setMargin(0);
-    setIndent(0);
     setFocusPolicy(Qt::NoFocus);
     setBorder(Border::None);
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
-    if (picture.cacheKey() == m_shownKey)
+    if (picture.cacheKey() == m_picture.cacheKey())
         return;
-    m_shownKey = picture.cacheKey();
-    setPixmap(picture);
+    m_picture = picture;
+    // Only the box changes: nothing around it moves or resizes.
+    update();
 }
 
 QPixmap PictureBox::picture() const
 {
-    return pixmap();
+    return m_picture;
 }
 
 void PictureBox::setBackColor(const QColor &color)
@@ -42,6 +42,14 @@ void PictureBox::setBorder(Border border)
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (!m_picture.isNull())
+        style()->drawItemPixmap(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignTop, m_picture);
 }
 
 } // namespace platform

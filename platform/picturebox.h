@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
 #include <QPixmap>
 
 namespace platform {
@@ -10,7 +10,7 @@ namespace platform {
 // the box shows its background colour. Giving it a picture shares the
 // picture's data, nothing is copied; giving it the picture it shows already
 // changes nothing and repaints nothing.
-class PictureBox : public QLabel
+class PictureBox : public QFrame
 {
     Q_OBJECT
 
@@ -25,8 +25,11 @@ public:
     void setBackColor(const QColor &color);
     void setBorder(Border border);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
-    qint64 m_shownKey = 0; // the cache key of the picture shown
+    QPixmap m_picture;
 };
 
 } // namespace platform

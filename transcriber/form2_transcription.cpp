@@ -158,10 +158,12 @@ void Form2::Text1_Change()
         do {
             tell(kNotALetter);
             m_cutting = true;
-            {
-                const qsizetype size = Text1->text().size();
-                Text1->truncateText(size - alphabet::lastCharacterUnits(Text1->text()));
-            }
+            // Nothing may hold the text while it is cut, or the cut copies it.
+            const qsizetype left = [this] {
+                const QString now = Text1->text();
+                return now.size() - alphabet::lastCharacterUnits(now);
+            }();
+            Text1->truncateText(left);
             m_cutting = false;
             --length;
             ++cuts;
