@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer. The benchmark program is built, not run.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-sh "$here/scripts/install-packages.sh"
+sh "$here/scripts/install-packages.sh" --tests
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
