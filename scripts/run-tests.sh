@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs what is needed, builds everything and runs every test suite:
 # once in an optimised build, once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer. The benchmark program is built, not run.
+# UndefinedBehaviorSanitizer, leaks included. The benchmark program is
+# built, not run.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-sh "$here/scripts/install-packages.sh"
+sh "$here/scripts/install-packages.sh" --tests
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
@@ -15,5 +16,7 @@ ctest --test-dir "$here/build/test" --output-on-failure -j "$jobs"
 cmake -S "$here" -B "$here/build/sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSILD_SANITIZE=ON \
     -DSILD_BUILD_BENCH=OFF -DSILD_BUILD_TOOLS=OFF >/dev/null
 cmake --build "$here/build/sanitize" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 \
+LSAN_OPTIONS="suppressions='$here/scripts/lsan.supp':print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build/sanitize" --output-on-failure -j "$jobs"
