@@ -77,7 +77,9 @@ void Form2::createControls()
     auto place = [&](QWidget *w, const QString &name, const Place &p, bool visible) {
         w->setObjectName(name);
         w->setGeometry(pixels(p));
-        w->setVisible(visible);
+        // A child shows with its window unless it is hidden.
+        if (!visible)
+            w->hide();
         byName.insert(name, w);
     };
     auto placeControl = [&](QWidget *w, const form2layout::Control &c) {
@@ -109,14 +111,15 @@ void Form2::createControls()
     Picture2->setPicture(QPixmap(QStringLiteral(":/banner.bmp")));
     placeControl(Picture2, form2layout::kPicture2);
 
-    // The cells show the system's window colour around their pictures.
+    // The cells show the system's window colour around their pictures, and
+    // each starts with a blank picture of its own.
     const QColor cellColor = m_client->palette().color(QPalette::Base);
-    const QImage blank(QStringLiteral(":/signs/space.bmp"));
+    const QPixmap blank(QStringLiteral(":/signs/space.bmp"));
     m_cells.resize(form2layout::kCellCount + 1);
     for (int i = 1; i <= form2layout::kCellCount; ++i) {
         auto *cell = new PictureBox(m_client);
         cell->setBackColor(cellColor);
-        cell->setPicture(QPixmap::fromImage(blank));
+        cell->setPicture(blank.copy());
         place(cell, form2layout::cellName(i), form2layout::cellPlace(i), i <= form2layout::kVisibleCells);
         m_cells[i] = cell;
     }
