@@ -55,6 +55,7 @@ void BM_NameBoxSetText(benchmark::State &state)
 {
     const int length = int(state.range(0));
     const QString names[2] = {benchsupport::letters(length, 0), benchsupport::letters(length, 1)};
+    benchsupport::ensureApplication();
     QWidget window;
     auto *edit = new QLineEdit(&window);
     {
