@@ -17,13 +17,14 @@ namespace benchsupport {
 
 namespace {
 
-// The offscreen platform says so each time a window is brought to the front;
-// the memory benchmarks do that a thousand times.
+// The offscreen platform says so each time a window is brought to the front
+// or a dialog sizes itself; the memory benchmarks do that thousands of times.
 QtMessageHandler previousHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message == QLatin1String("This plugin does not support raise()"))
+    if (message == QLatin1String("This plugin does not support raise()")
+        || message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
