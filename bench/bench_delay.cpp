@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-static void BM_delay(benchmark::State &state)
+static void BM_Delay(benchmark::State &state)
 {
     const qint32 period = qint32(state.range(0));
     for (auto _ : state)
@@ -14,4 +14,4 @@ static void BM_delay(benchmark::State &state)
 }
 // The start-up's count, and a tenth of it: the times should be about ten
 // to one.
-BENCHMARK(BM_delay)->Arg(900000)->Arg(9000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delay)->Arg(900000)->Arg(9000000)->Unit(benchmark::kMillisecond);
