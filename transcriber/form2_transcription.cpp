@@ -83,6 +83,7 @@ char32_t Form2::characterAtCounter() const
 void Form2::keyPass(QVector<QString> &keys)
 {
     const QStringList &names = alphabet::letterKeys();
+    QString *key = keys.data();
     for (counter = 1; counter <= lastPosition(); counter++) {
         const char32_t c = characterAtCounter();
         if (!alphabet::isValidCharacter(c))
@@ -90,9 +91,9 @@ void Form2::keyPass(QVector<QString> &keys)
         // The pass gives the blank its key itself and hands a letter over
         // as a text of its own, the name of its sign box.
         if (alphabet::characterCode(c) == 32)
-            keys[counter] = names[0];
+            key[counter] = names[0];
         else
-            keys[counter] = translate_letter_to_sildrev(names[int(c - U'a') + 1]);
+            key[counter] = translate_letter_to_sildrev(names[int(c - U'a') + 1]);
     }
 }
 
