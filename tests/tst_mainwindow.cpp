@@ -113,6 +113,7 @@ void tst_mainwindow::controlPlaces_data()
         TwipsRect place;
         bool shown;
     } rows[] = {
+        // clang-format off: one control a line, as the layout lists them.
         {"Picture3", {240, 240, 8460, 3450}, true},
         {"Text1", {3930, 3825, 4800, 435}, true},
         {"Command1", {2385, 3825, 1515, 435}, true},
@@ -146,6 +147,7 @@ void tst_mainwindow::controlPlaces_data()
         {"Shape4", {210, 180, 8970, 45}, true},
         {"Shape5", {180, -30, 45, 4485}, true},
         {"Shape6", {0, 0, 45, 4485}, true},
+        // clang-format on
     };
     for (const auto &r : rows)
         QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.place << r.shown;

@@ -64,6 +64,7 @@ struct SignSize
     Box box;
 };
 
+// clang-format off: the tables and the drawings' points stand as drawn.
 const SignSize kSizes[] = {
     {'a', 50, {2, 43, 2, 47}},   {'b', 50, {3, 29, 1, 46}},   {'c', 48, {2, 45, 17, 28}},
     {'d', 50, {3, 45, 19, 30}},  {'e', 50, {1, 48, 18, 33}},  {'f', 50, {1, 45, 16, 29}},
@@ -616,6 +617,8 @@ Sign drawY()
     s.line(33, 8, 32, 30);
     return s;
 }
+
+// clang-format on
 
 // Copies `image` into 4 bits: the colours it uses take the first entries
 // of its palette, in a fixed order, and every other entry is white.

@@ -65,12 +65,14 @@ QRgb gradientColour(int row)
 // back falling to the tail at the lower right, two legs.
 QPainterPath vulture()
 {
+    // clang-format off
     QPainterPath p = closedCurve({
         {1.5, 21}, {2, 15.5}, {5.5, 10.5}, {11, 7.5}, {15.5, 8.5}, {18, 12.5}, {19, 17},
         {25, 15.5}, {33, 17}, {42, 21.5}, {50, 28.5}, {56.5, 37}, {59.5, 44},
         {53.5, 42.5}, {45, 42}, {37, 44}, {28, 43}, {21, 37.5}, {17, 29.5},
         {14, 23}, {10, 19.5}, {6, 18.5}, {3.5, 19},
     });
+    // clang-format on
     // The ruff at the foot of the neck.
     p.addPath(openCurve({{14.5, 21}, {17, 19.5}, {19.5, 18}}));
     // The wing's edge and its long flight feathers.
@@ -90,11 +92,13 @@ QPainterPath vulture()
 // down, the foot running to the toes at the left.
 QPainterPath leg()
 {
+    // clang-format off
     QPainterPath p = closedCurve({
         {32.5, 4}, {37, 1}, {42, 3.5}, {42.5, 10}, {41, 20}, {40.5, 34}, {42, 44}, {45, 51},
         {44, 57.5}, {30, 58.5}, {14, 58.5}, {4, 58}, {1.5, 55}, {3.5, 51.5},
         {11, 50}, {21, 47.5}, {29, 42}, {31.5, 33}, {32, 20}, {31.5, 10},
     });
+    // clang-format on
     // The ankle bone and the toes.
     p.addEllipse(QPointF(38.5, 46.5), 1.3, 1.3);
     p.addPath(openCurve({{4, 55}, {7, 55.5}, {9.5, 54.5}}));
@@ -105,11 +109,13 @@ QPainterPath leg()
 // the top.
 QPainterPath hand()
 {
+    // clang-format off
     QPainterPath p = closedCurve({
         {3, 45}, {4.5, 41.5}, {12, 40.5}, {24, 40}, {27, 37}, {21.5, 33}, {17, 30.5},
         {18.5, 28}, {25, 29.5}, {33, 33.5}, {39, 37.5}, {47, 38.5}, {57, 38.5},
         {58.5, 44}, {57.5, 49.5}, {47, 50}, {32, 50.5}, {16, 50}, {6, 49},
     });
+    // clang-format on
     // The fingers lying together, and the wrist.
     p.addPath(openCurve({{4.5, 44.5}, {12, 44}, {20, 44.5}}));
     p.addPath(openCurve({{6, 47.5}, {11, 47.5}, {15, 48}}));
@@ -121,12 +127,14 @@ QPainterPath hand()
 // left, a hump in the body and the tail trailing off to the right.
 QPainterPath viper()
 {
+    // clang-format off
     QPainterPath p = closedCurve({
         {1.5, 50}, {4, 44.5}, {9, 42.5}, {14, 42.5}, {19, 36}, {24, 27}, {30, 23.5},
         {36, 27}, {40, 36}, {45, 42}, {51, 43}, {56, 40}, {59.5, 34},
         {58.5, 40.5}, {54, 46.5}, {47, 50}, {40, 48.5}, {34, 41}, {30, 32},
         {26, 34}, {22, 42}, {17, 50}, {10, 53.5}, {4, 53.5},
     });
+    // clang-format on
     // Horns.
     p.addPath(openCurve({{5.5, 44}, {5, 40.5}, {3.5, 37.5}}));
     p.addPath(openCurve({{9.5, 42.5}, {10, 39.5}, {9, 36.5}}));
@@ -314,6 +322,7 @@ QImage splashPicture()
 // pixel for each size.
 QImage swordfish(int size)
 {
+    // clang-format off: the grids stand as the pixels do.
     const QVector<const char *> large = {
         "................................",
         "................................",
@@ -366,6 +375,7 @@ QImage swordfish(int size)
         "................",
         "................",
     };
+    // clang-format on
     return pixelIcon(size >= 32 ? large : small);
 }
 

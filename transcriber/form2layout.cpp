@@ -55,6 +55,7 @@ const QVector<Control> &controls()
     return list;
 }
 
+// clang-format off: one control a line, as the layout lists them.
 const QVector<Control> &signBoxes()
 {
     static const QVector<Control> list = {
@@ -101,6 +102,8 @@ const std::array<ShapePlace, kShapeCount> &shapes()
     }};
     return list;
 }
+
+// clang-format on
 
 const QVector<QString> &stackingOrder()
 {
