@@ -20,8 +20,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow() && watched->objectName() == m_name) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()
+            && watched->objectName() == m_name) {
             QCoreApplication::instance()->removeEventFilter(this);
             // exit(), not quit(): quit() would first close every window, and
             // the program's windows ending is no part of its start.

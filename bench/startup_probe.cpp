@@ -44,8 +44,8 @@ protected:
         if (name != QLatin1String("Form1") && name != QLatin1String("Form2"))
             return false;
         const char *what = event->type() == QEvent::ChildAdded ? "building"
-                         : event->type() == QEvent::Show       ? "shown"
-                         : event->type() == QEvent::Paint      ? "first paint"
+            : event->type() == QEvent::Show                    ? "shown"
+            : event->type() == QEvent::Paint                   ? "first paint"
                                                                : nullptr;
         if (!what)
             return false;

@@ -140,8 +140,7 @@ void TextBox::focusInEvent(QFocusEvent *event)
     showSelection(true);
     // Coming back from another window (a message box, a menu) or from the
     // menu bar used by the keyboard is no new focus.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return;
     m_gotFocusDone = true;
     emit GotFocus();

@@ -53,15 +53,15 @@ Bitmap readBitmap(const QByteArray &d);
 // One image of an icon: its header, palette, colour rows and mask rows.
 struct IconImage
 {
-    QString error;         // empty when the image parsed
+    QString error; // empty when the image parsed
     int width = 0;
-    int height = 0;        // the picture's: half the header's height
-    int headerHeight = 0;  // colours and mask together
+    int height = 0;       // the picture's: half the header's height
+    int headerHeight = 0; // colours and mask together
     int planes = 0;
     int bits = 0;
     QVector<QRgb> palette;
-    QVector<int> index;    // colour index of each pixel, top row first
-    QVector<bool> masked;  // the mask's bit: true where transparent
+    QVector<int> index;        // colour index of each pixel, top row first
+    QVector<bool> masked;      // the mask's bit: true where transparent
     qsizetype bytesNeeded = 0; // header, palette and rows together
 };
 

@@ -191,7 +191,8 @@ MessageRecorder::MessageRecorder(const Form2 *form)
         ++count;
         Message m{text, QString(), QString(), false};
         if (m_form) {
-            m.nameBox = light ? QString::number(testsupport::Text1(*m_form)->text().size()) : testsupport::Text1(*m_form)->text();
+            m.nameBox = light ? QString::number(testsupport::Text1(*m_form)->text().size())
+                              : testsupport::Text1(*m_form)->text();
             if (!light) {
                 m.grid = grid(*m_form);
                 m.coverShown = testsupport::Picture3(*m_form)->isVisible();

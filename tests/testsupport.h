@@ -91,9 +91,9 @@ QString seenMessage(const QString &text, const QString &nameBox);
 struct Message
 {
     QString text;
-    QString nameBox;   // the name box's text while the box shows
-    QString grid;      // cells 1 to 40 while the box shows
-    bool coverShown;   // the cover panel while the box shows
+    QString nameBox; // the name box's text while the box shows
+    QString grid;    // cells 1 to 40 while the box shows
+    bool coverShown; // the cover panel while the box shows
 };
 
 // Answers every message box at once while it lives, and records it.

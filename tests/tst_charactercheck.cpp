@@ -57,9 +57,9 @@ private slots:
 
 void tst_charactercheck::edits_data()
 {
-    QTest::addColumn<QString>("before");   // pasted into the empty box first
-    QTest::addColumn<int>("caret");         // then the caret put there; -1: left at the end
-    QTest::addColumn<QString>("how");       // "type", "paste" or "backspace"
+    QTest::addColumn<QString>("before"); // pasted into the empty box first
+    QTest::addColumn<int>("caret");      // then the caret put there; -1: left at the end
+    QTest::addColumn<QString>("how");    // "type", "paste" or "backspace"
     QTest::addColumn<QString>("input");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("text");
@@ -68,39 +68,40 @@ void tst_charactercheck::edits_data()
 
     const QString l38 = letters(38), l40 = letters(40), l44 = letters(44), l45 = letters(45);
 
-    QTest::newRow("a b then 1 typed") << QString() << -1 << "type" << "ab1"
-                                      << QStringList{refusal("ab1")} << "ab" << 0 << 2;
-    QTest::newRow("x1y2 pasted") << QString() << -1 << "paste" << "x1y2"
-                                 << QStringList{refusal("x1y2"), refusal("x1y"), refusal("x1")}
-                                 << "x" << 0 << 1;
+    QTest::newRow("a b then 1 typed") << QString() << -1 << "type"
+                                      << "ab1" << QStringList{refusal("ab1")} << "ab" << 0 << 2;
+    QTest::newRow("x1y2 pasted") << QString() << -1 << "paste"
+                                 << "x1y2" << QStringList{refusal("x1y2"), refusal("x1y"), refusal("x1")} << "x" << 0
+                                 << 1;
     QTest::newRow("refused 2nd of 5 typed inside")
-        << "abcd" << 1 << "type" << "1"
-        << QStringList{refusal("a1bcd"), refusal("a1bc"), refusal("a1b"), refusal("a1")} << "a" << 0 << 1;
+        << "abcd" << 1 << "type"
+        << "1" << QStringList{refusal("a1bcd"), refusal("a1bc"), refusal("a1b"), refusal("a1")} << "a" << 0 << 1;
     QTest::newRow("refused 2nd of 5 pasted")
-        << QString() << -1 << "paste" << "a-bcd"
-        << QStringList{refusal("a-bcd"), refusal("a-bc"), refusal("a-b"), refusal("a-")} << "a" << 0 << 1;
+        << QString() << -1 << "paste"
+        << "a-bcd" << QStringList{refusal("a-bcd"), refusal("a-bc"), refusal("a-b"), refusal("a-")} << "a" << 0 << 1;
     QTest::newRow("several refused, the first decides")
-        << QString() << -1 << "paste" << "ab.c1"
-        << QStringList{refusal("ab.c1"), refusal("ab.c"), refusal("ab.")} << "ab" << 0 << 2;
-    QTest::newRow("refused whole text") << QString() << -1 << "type" << "1"
-                                        << QStringList{refusal("1")} << "" << 0 << 0;
+        << QString() << -1 << "paste"
+        << "ab.c1" << QStringList{refusal("ab.c1"), refusal("ab.c"), refusal("ab.")} << "ab" << 0 << 2;
+    QTest::newRow("refused whole text") << QString() << -1 << "type"
+                                        << "1" << QStringList{refusal("1")} << "" << 0 << 0;
     QTest::newRow("refused first of three pasted")
-        << QString() << -1 << "paste" << "9ab"
-        << QStringList{refusal("9ab"), refusal("9a"), refusal("9")} << "" << 0 << 0;
+        << QString() << -1 << "paste"
+        << "9ab" << QStringList{refusal("9ab"), refusal("9a"), refusal("9")} << "" << 0 << 0;
     QTest::newRow("40 typed") << QString() << -1 << "type" << l40 << QStringList() << l40 << 40 << 0;
-    QTest::newRow("41st typed") << l40 << -1 << "type" << "z" << QStringList{warning(l40 + "z")}
-                                << l40 + "z" << 41 << 0;
-    QTest::newRow("one of 45 deleted") << l45 << -1 << "backspace" << QString()
-                                       << QStringList{warning(l44)} << l44 << 44 << 0;
-    QTest::newRow("refused 41st typed") << l40 << -1 << "type" << "1"
-                                        << QStringList{warning(l40 + "1"), refusal(l40 + "1")} << l40 << 0 << 40;
-    QTest::newRow("refused 45th typed")
-        << l44 << -1 << "type" << "1"
-        << QStringList{warning(l44 + "1"), refusal(l44 + "1"), warning(l44)} << l44 << 0 << 44;
+    QTest::newRow("41st typed") << l40 << -1 << "type"
+                                << "z" << QStringList{warning(l40 + "z")} << l40 + "z" << 41 << 0;
+    QTest::newRow("one of 45 deleted") << l45 << -1 << "backspace" << QString() << QStringList{warning(l44)} << l44
+                                       << 44 << 0;
+    QTest::newRow("refused 41st typed") << l40 << -1 << "type"
+                                        << "1" << QStringList{warning(l40 + "1"), refusal(l40 + "1")} << l40 << 0 << 40;
+    QTest::newRow("refused 45th typed") << l44 << -1 << "type"
+                                        << "1" << QStringList{warning(l44 + "1"), refusal(l44 + "1"), warning(l44)}
+                                        << l44 << 0 << 44;
     QTest::newRow("refused 43rd of 45 pasted")
-        << l40 << -1 << "paste" << "ab1cd"
-        << QStringList{warning(l40 + "ab1cd"), refusal(l40 + "ab1cd"), warning(l40 + "ab1c"),
-                       refusal(l40 + "ab1c"), warning(l40 + "ab1"), refusal(l40 + "ab1"), warning(l40 + "ab")}
+        << l40 << -1 << "paste"
+        << "ab1cd"
+        << QStringList{warning(l40 + "ab1cd"), refusal(l40 + "ab1cd"), warning(l40 + "ab1c"), refusal(l40 + "ab1c"),
+                       warning(l40 + "ab1"),   refusal(l40 + "ab1"),   warning(l40 + "ab")}
         << l40 + "ab" << 0 << 42;
     {
         // The warnings stop once the text is down to 40; the refusals go on.
@@ -111,32 +112,34 @@ void tst_charactercheck::edits_data()
                 m << warning(t.left(n));
             m << refusal(t.left(n));
         }
-        QTest::newRow("refused 39th of 45 pasted") << l38 << -1 << "paste" << "1abcdef" << m << l38 << 0 << 38;
+        QTest::newRow("refused 39th of 45 pasted") << l38 << -1 << "paste"
+                                                   << "1abcdef" << m << l38 << 0 << 38;
     }
-    QTest::newRow("capitals typed") << QString() << -1 << "type" << "ABCXYZ" << QStringList() << "ABCXYZ" << 6 << 0;
-    QTest::newRow("placeholder pasted") << QString() << -1 << "paste" << "Type your name here" << QStringList()
-                                        << "Type your name here" << 19 << 0;
+    QTest::newRow("capitals typed") << QString() << -1 << "type"
+                                    << "ABCXYZ" << QStringList() << "ABCXYZ" << 6 << 0;
+    QTest::newRow("placeholder pasted") << QString() << -1 << "paste"
+                                        << "Type your name here" << QStringList() << "Type your name here" << 19 << 0;
     QTest::newRow("last character deleted") << "a" << -1 << "backspace" << QString() << QStringList() << "" << 0 << 0;
 
     // A character outside the basic plane is one character: counted once,
     // refused once, cut whole.
     const QString emoji = QStringLiteral("\U0001F600");
-    QTest::newRow("a and an emoji pasted") << QString() << -1 << "paste" << "a" + emoji
-                                           << QStringList{refusal("a" + emoji)} << "a" << 0 << 1;
+    QTest::newRow("a and an emoji pasted") << QString() << -1 << "paste"
+                                           << "a" + emoji << QStringList{refusal("a" + emoji)} << "a" << 0 << 1;
     const QString l39 = letters(39);
-    QTest::newRow("39 letters and an emoji pasted") << QString() << -1 << "paste" << l39 + emoji
-                                                    << QStringList{refusal(l39 + emoji)} << l39 << 0 << 39;
+    QTest::newRow("39 letters and an emoji pasted")
+        << QString() << -1 << "paste" << l39 + emoji << QStringList{refusal(l39 + emoji)} << l39 << 0 << 39;
     QTest::newRow("40 letters and an emoji pasted")
-        << QString() << -1 << "paste" << l40 + emoji << QStringList{warning(l40 + emoji), refusal(l40 + emoji)}
-        << l40 << 0 << 40;
+        << QString() << -1 << "paste" << l40 + emoji << QStringList{warning(l40 + emoji), refusal(l40 + emoji)} << l40
+        << 0 << 40;
     QTest::newRow("x, an emoji and y pasted")
-        << QString() << -1 << "paste" << "x" + emoji + "y"
-        << QStringList{refusal("x" + emoji + "y"), refusal("x" + emoji)} << "x" << 0 << 1;
+        << QString() << -1 << "paste"
+        << "x" + emoji + "y" << QStringList{refusal("x" + emoji + "y"), refusal("x" + emoji)} << "x" << 0 << 1;
     QTest::newRow("a lone surrogate pasted") << QString() << -1 << "paste" << QString(QChar(0xD83D))
                                              << QStringList{refusal(QString(QChar(0xD83D)))} << "" << 0 << 0;
     QTest::newRow("a combining mark after a letter")
-        << QString() << -1 << "paste" << QStringLiteral("e\u0301")
-        << QStringList{refusal(QStringLiteral("e\u0301"))} << "e" << 0 << 1;
+        << QString() << -1 << "paste" << QStringLiteral("e\u0301") << QStringList{refusal(QStringLiteral("e\u0301"))}
+        << "e" << 0 << 1;
 }
 
 void tst_charactercheck::edits()
@@ -212,8 +215,8 @@ void tst_charactercheck::characters()
         QTest::keyClicks(testsupport::Text1(*form), QString(character));
     } else {
         // keyClicks takes ASCII only; an accented key sends its text itself.
-        QTest::sendKeyEvent(QTest::Click, testsupport::Text1(*form), Qt::Key(character.toUpper().unicode()), QString(character),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, testsupport::Text1(*form), Qt::Key(character.toUpper().unicode()),
+                            QString(character), Qt::NoModifier);
     }
 
     const QString typed = QStringLiteral("ab") + character;
@@ -234,7 +237,8 @@ void tst_charactercheck::refusalKeepsTranscription()
     QCOMPARE(testsupport::grid(*form, 1, 4), QStringLiteral("ra__"));
     QCOMPARE(recorder.messages.size(), 0);
 
-    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
+    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {},
+                      QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
     QTest::keyClick(testsupport::Text1(*form), Qt::Key_End);
     QTest::keyClicks(testsupport::Text1(*form), QStringLiteral("b1"));
     QCOMPARE(recorder.seen(), QStringList{refusal("rab1")});
@@ -273,7 +277,11 @@ void tst_charactercheck::longPasteWithRefusal()
         if (message != expected || shown != expectedLength) {
             if (wrong++ == 0)
                 firstWrong = QStringLiteral("message %1: \"%2\" over %3 characters, expected \"%4\" over %5")
-                                 .arg(recorder.count).arg(message).arg(shown).arg(expected).arg(expectedLength);
+                                 .arg(recorder.count)
+                                 .arg(message)
+                                 .arg(shown)
+                                 .arg(expected)
+                                 .arg(expectedLength);
         }
         if (message == kTooLong) {
             warningDue = false;

@@ -48,7 +48,8 @@ QList<QWidget *> windowsNamed(const QString &name)
 
 void openChart(Form2 &form)
 {
-    QVERIFY(testsupport::chooseWithMouse(form, testsupport::menu(form, "View"), testsupport::action(form, "H_Numbers")));
+    QVERIFY(
+        testsupport::chooseWithMouse(form, testsupport::menu(form, "View"), testsupport::action(form, "H_Numbers")));
 }
 
 void openAbout(Form2 &form)
@@ -232,11 +233,10 @@ void tst_chartandabout::windowKinds_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("ownTaskbarButton");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("numerals chart") << kChart << QStringLiteral("sidrevantic Numbers")
-                                    << QSize(4455 / 15, 5970 / 15) << true
-                                    << QStringLiteral("icons/blowtorch.ico");
-    QTest::newRow("about box") << kAbout << QStringLiteral("About Vardek Tra") << QSize(3750 / 15, 1080 / 15)
-                               << false << QStringLiteral("icons/speech-bubble.ico");
+    QTest::newRow("numerals chart") << kChart << QStringLiteral("sidrevantic Numbers") << QSize(4455 / 15, 5970 / 15)
+                                    << true << QStringLiteral("icons/blowtorch.ico");
+    QTest::newRow("about box") << kAbout << QStringLiteral("About Vardek Tra") << QSize(3750 / 15, 1080 / 15) << false
+                               << QStringLiteral("icons/speech-bubble.ico");
 }
 
 void tst_chartandabout::windowKinds()
@@ -421,8 +421,12 @@ void tst_chartandabout::aboutBoxShowsFourLinesAndTheRule()
         const int shift = i == 0 ? indent : 0;
         QVERIFY2(qAbs(ink.first - (alone.first + shift)) <= 1 && qAbs(ink.second - (alone.second + shift)) <= 1,
                  qPrintable(QStringLiteral("line %1 (%2) spans %3..%4, its text %5..%6")
-                                .arg(i + 1).arg(texts[i]).arg(ink.first).arg(ink.second)
-                                .arg(alone.first + shift).arg(alone.second + shift)));
+                                .arg(i + 1)
+                                .arg(texts[i])
+                                .arg(ink.first)
+                                .arg(ink.second)
+                                .arg(alone.first + shift)
+                                .arg(alone.second + shift)));
     }
     // The last line ends inside the box, none cut off at its bottom.
     QVERIFY(lines.last().second < shown.height() - 1);
@@ -464,12 +468,12 @@ void tst_chartandabout::chartFileAndGrid()
     const bitmapfiles::Bitmap bitmap = bitmapfiles::readBitmap(file);
     QVERIFY2(bitmap.error.isEmpty(), qPrintable(bitmap.error));
     QCOMPARE(bitmap.fileSize, quint32(file.size()));
-    QCOMPARE(bitmap.dataOffset, 54u);   // no palette
+    QCOMPARE(bitmap.dataOffset, 54u); // no palette
     QCOMPARE(bitmap.width, 300);
     QCOMPARE(bitmap.height, 399);
     QCOMPARE(bitmap.planes, 1);
     QCOMPARE(bitmap.bits, 24);
-    QCOMPARE(bitmap.compression, 0u);   // uncompressed
+    QCOMPARE(bitmap.compression, 0u); // uncompressed
     QCOMPARE(file.size(), 54 + 399 * 900);
 
     const QImage chart = committedPicture(QStringLiteral("numerals.bmp"));
@@ -666,7 +670,8 @@ void tst_chartandabout::exitEndsTheProgram()
             QVERIFY(QTest::qWaitForWindowActive(form));
             QTest::keyClick(testsupport::Text1(*form), Qt::Key_F4, Qt::ShiftModifier);
         } else {
-            QVERIFY(testsupport::chooseWithMouse(*form, testsupport::menu(*form, "File"), testsupport::action(*form, "Exit")));
+            QVERIFY(testsupport::chooseWithMouse(*form, testsupport::menu(*form, "File"),
+                                                 testsupport::action(*form, "Exit")));
         }
     });
     // The event loop the program runs in returns at once.

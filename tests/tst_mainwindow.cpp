@@ -113,7 +113,8 @@ void tst_mainwindow::controlPlaces_data()
         TwipsRect place;
         bool shown;
     } rows[] = {
-        // clang-format off: one control a line, as the layout lists them.
+        // One control a line, as the layout lists them.
+        // clang-format off
         {"Picture3", {240, 240, 8460, 3450}, true},
         {"Text1", {3930, 3825, 4800, 435}, true},
         {"Command1", {2385, 3825, 1515, 435}, true},
@@ -362,8 +363,9 @@ void tst_mainwindow::decorationsShowTheirPicturesUncut()
             for (int x = 0; x < d.box.width(); x += 3) {
                 const QPoint p = d.box.topLeft() + QPoint(x, y);
                 // Where a button or the name box lies over the banner, skip.
-                if (form->centralWidget()->childAt(p) != form->centralWidget()->findChild<QWidget *>(
-                        d.file[2] == 's' ? QStringLiteral("Picture1") : QStringLiteral("Picture2")))
+                if (form->centralWidget()->childAt(p)
+                    != form->centralWidget()->findChild<QWidget *>(d.file[2] == 's' ? QStringLiteral("Picture1")
+                                                                                    : QStringLiteral("Picture2")))
                     continue;
                 QCOMPARE(rgb(shot, p.x(), p.y()), picture.pixel(x, y) & 0xffffff);
                 ++compared;
@@ -418,8 +420,8 @@ void tst_mainwindow::centring()
 void tst_mainwindow::tabChain_data()
 {
     QTest::addColumn<bool>("online");
-    QTest::addColumn<QStringList>("forward");   // from the name box, by Tab
-    QTest::addColumn<QStringList>("backward");  // from the name box, by Shift+Tab
+    QTest::addColumn<QStringList>("forward");  // from the name box, by Tab
+    QTest::addColumn<QStringList>("backward"); // from the name box, by Shift+Tab
     QTest::newRow("on demand") << false << QStringList{"Command1", "Command2", "Text1"}
                                << QStringList{"Command2", "Command1", "Text1"};
     // A disabled Transform is passed over.
@@ -450,7 +452,7 @@ void tst_mainwindow::tabChain()
 void tst_mainwindow::selectionOnFocus_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("caret");   // where the selection start stands before the focus leaves
+    QTest::addColumn<int>("caret"); // where the selection start stands before the focus leaves
     QTest::addColumn<int>("expectedStart");
     QTest::addColumn<int>("expectedLength");
     QTest::newRow("placeholder selected") << QString() << -1 << 0 << 19;
@@ -503,7 +505,8 @@ void tst_mainwindow::typingReplacesPlaceholder()
 
     // By mouse: the click puts the caret where it lands, nothing selected.
     testsupport::Command2(*form)->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
+    QTest::mouseClick(testsupport::Text1(*form), Qt::LeftButton, {},
+                      QPoint(testsupport::Text1(*form)->width() - 5, testsupport::Text1(*form)->height() / 2));
     QVERIFY(testsupport::Text1(*form)->hasFocus());
     QCOMPARE(testsupport::Text1(*form)->selLength(), 0);
     QCOMPARE(testsupport::Text1(*form)->cursorPosition(), 1);
@@ -516,7 +519,8 @@ void tst_mainwindow::doubleClickSelectsToTheEnd()
     int x = 0;
     while (x < testsupport::Text1(*form)->width() && testsupport::Text1(*form)->cursorPositionAt(QPoint(x, 5)) < 7)
         ++x;
-    QTest::mouseDClick(testsupport::Text1(*form), Qt::LeftButton, {}, QPoint(x, testsupport::Text1(*form)->height() / 2));
+    QTest::mouseDClick(testsupport::Text1(*form), Qt::LeftButton, {},
+                       QPoint(x, testsupport::Text1(*form)->height() / 2));
     QCOMPARE(testsupport::Text1(*form)->selStart(), 5);
     QCOMPARE(testsupport::Text1(*form)->selectedText(), QStringLiteral("your name here"));
 }
@@ -560,8 +564,8 @@ void tst_mainwindow::shortcutsInNameBox()
 void tst_mainwindow::menuBarByKeyboardLeavesNameBox_data()
 {
     QTest::addColumn<KeyPresses>("keys");
-    QTest::addColumn<bool>("online");      // the mode before the keys
-    QTest::addColumn<bool>("endsOnline");  // the mode after them
+    QTest::addColumn<bool>("online");     // the mode before the keys
+    QTest::addColumn<bool>("endsOnline"); // the mode after them
     const KeyPress alt{Qt::Key_Alt, Qt::NoModifier};
     const KeyPress esc{Qt::Key_Escape, Qt::NoModifier};
     const KeyPress down{Qt::Key_Down, Qt::NoModifier};
@@ -575,8 +579,7 @@ void tst_mainwindow::menuBarByKeyboardLeavesNameBox_data()
         QTest::addRow("%s, Alt+O Esc Esc", mode) << KeyPresses{altLetter(Qt::Key_O), esc, esc} << online << online;
         // The menu opens on its first item, "Online transformation".
         QTest::addRow("%s, Alt+O Enter", mode) << KeyPresses{altLetter(Qt::Key_O), enter} << online << true;
-        QTest::addRow("%s, Alt+O Down Enter", mode) << KeyPresses{altLetter(Qt::Key_O), down, enter} << online
-                                                    << false;
+        QTest::addRow("%s, Alt+O Down Enter", mode) << KeyPresses{altLetter(Qt::Key_O), down, enter} << online << false;
     }
 }
 
@@ -596,8 +599,8 @@ void tst_mainwindow::menuBarByKeyboardLeavesNameBox()
 
     // The keys go wherever the focus is: the name box, the menu bar, a menu.
     for (const KeyPress &k : keys) {
-        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                             : QApplication::focusWidget();
+        QWidget *target =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         QVERIFY(target);
         QTest::keyClick(target, k.key, k.modifiers);
     }
@@ -637,10 +640,14 @@ void tst_mainwindow::menus()
         const char *caption;
         QKeySequence key;
     } items[] = {
-        {testsupport::action(*form, "Exit"), testsupport::menu(*form, "File"), "Exit", QKeySequence(QStringLiteral("Shift+F4"))},
-        {testsupport::action(*form, "H_Numbers"), testsupport::menu(*form, "View"), "&Sildrevantic Numbers", QKeySequence()},
-        {testsupport::action(*form, "online"), testsupport::menu(*form, "Options"), "Online transformation", QKeySequence(QStringLiteral("Ctrl+P"))},
-        {testsupport::action(*form, "B_pressed"), testsupport::menu(*form, "Options"), "On demand transformation", QKeySequence(QStringLiteral("Ctrl+B"))},
+        {testsupport::action(*form, "Exit"), testsupport::menu(*form, "File"), "Exit",
+         QKeySequence(QStringLiteral("Shift+F4"))},
+        {testsupport::action(*form, "H_Numbers"), testsupport::menu(*form, "View"), "&Sildrevantic Numbers",
+         QKeySequence()},
+        {testsupport::action(*form, "online"), testsupport::menu(*form, "Options"), "Online transformation",
+         QKeySequence(QStringLiteral("Ctrl+P"))},
+        {testsupport::action(*form, "B_pressed"), testsupport::menu(*form, "Options"), "On demand transformation",
+         QKeySequence(QStringLiteral("Ctrl+B"))},
     };
     for (const auto &item : items) {
         QVERIFY(item.menu->actions().contains(item.action));
@@ -649,7 +656,8 @@ void tst_mainwindow::menus()
         QVERIFY(item.action->isEnabled());
         QVERIFY(!item.action->isCheckable());
     }
-    QCOMPARE(testsupport::menu(*form, "Options")->actions(), (QList<QAction *>{testsupport::action(*form, "online"), testsupport::action(*form, "B_pressed")}));
+    QCOMPARE(testsupport::menu(*form, "Options")->actions(),
+             (QList<QAction *>{testsupport::action(*form, "online"), testsupport::action(*form, "B_pressed")}));
 }
 
 void tst_mainwindow::exitAndCloseBoxEndTheProgram_data()

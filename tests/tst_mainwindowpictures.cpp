@@ -32,17 +32,17 @@ using bitmapfiles::standardPalette;
 const QRgb kGround = qRgb(252, 200, 131);
 
 // Colours that tell the signs apart, as the numerals chart names them.
-const QRgb kOchre = qRgb(204, 140, 44);   // kneeling figure's skin
-const QRgb kBlue = qRgb(34, 62, 176);     // kneeling figure's wig
-const QRgb kWhite = qRgb(255, 255, 255);  // kneeling figure's kilt
-const QRgb kBandRed = qRgb(208, 30, 30);  // kneeling figure's belt
-const QRgb kOlive = qRgb(82, 82, 20);     // tadpole
-const QRgb kBrown = qRgb(128, 70, 28);    // bent finger
-const QRgb kLeaf = qRgb(22, 98, 40);      // lotus leaf
-const QRgb kOrange = qRgb(236, 122, 24);  // lotus base
-const QRgb kPurple = qRgb(112, 36, 150);  // coil
-const QRgb kArchRed = qRgb(204, 36, 28);  // arch
-const QRgb kStroke = qRgb(24, 104, 36);   // stroke
+const QRgb kOchre = qRgb(204, 140, 44);  // kneeling figure's skin
+const QRgb kBlue = qRgb(34, 62, 176);    // kneeling figure's wig
+const QRgb kWhite = qRgb(255, 255, 255); // kneeling figure's kilt
+const QRgb kBandRed = qRgb(208, 30, 30); // kneeling figure's belt
+const QRgb kOlive = qRgb(82, 82, 20);    // tadpole
+const QRgb kBrown = qRgb(128, 70, 28);   // bent finger
+const QRgb kLeaf = qRgb(22, 98, 40);     // lotus leaf
+const QRgb kOrange = qRgb(236, 122, 24); // lotus base
+const QRgb kPurple = qRgb(112, 36, 150); // coil
+const QRgb kArchRed = qRgb(204, 36, 28); // arch
+const QRgb kStroke = qRgb(24, 104, 36);  // stroke
 
 // The picture as the file's own bytes give it, not as Qt reads it; null
 // when the file is no bitmap.
@@ -84,9 +84,7 @@ QList<QRect> pieces(const QImage &image, const QRect &region, QRgb colour, int m
 {
     QList<QRect> found;
     QVector<bool> seen(region.width() * region.height(), false);
-    auto index = [&](const QPoint &p) {
-        return (p.y() - region.top()) * region.width() + p.x() - region.left();
-    };
+    auto index = [&](const QPoint &p) { return (p.y() - region.top()) * region.width() + p.x() - region.left(); };
     for (int y = region.top(); y <= region.bottom(); ++y) {
         for (int x = region.left(); x <= region.right(); ++x) {
             const QPoint start(x, y);
@@ -258,9 +256,9 @@ void tst_mainwindowpictures::bitmapFiles()
     QCOMPARE(b.height, height);
     QCOMPARE(b.planes, 1);
     QCOMPARE(b.bits, 24);
-    QCOMPARE(b.compression, 0u);            // uncompressed
+    QCOMPARE(b.compression, 0u); // uncompressed
     const quint32 rows = quint32((width * 3 + 3) / 4 * 4 * height);
-    QCOMPARE(b.dataOffset, 54u);            // no palette
+    QCOMPARE(b.dataOffset, 54u); // no palette
     QCOMPARE(b.fileSize, quint32(d.size()));
     QCOMPARE(quint32(d.size()), 54 + rows);
 
@@ -307,8 +305,10 @@ void tst_mainwindowpictures::signsKeepToTheVisiblePart_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("box");
-    QTest::newRow("side strip") << "side-strip.bmp" << "Picture1";
-    QTest::newRow("banner") << "banner.bmp" << "Picture2";
+    QTest::newRow("side strip") << "side-strip.bmp"
+                                << "Picture1";
+    QTest::newRow("banner") << "banner.bmp"
+                            << "Picture2";
 }
 
 void tst_mainwindowpictures::signsKeepToTheVisiblePart()
@@ -325,11 +325,10 @@ void tst_mainwindowpictures::signsKeepToTheVisiblePart()
             if (isGround(image.pixel(x, y)))
                 continue;
             ++signPixels;
-            const bool visible = box == QLatin1String("Picture1") ? shown.contains(x, y)
-                                                                   : bannerPixelShows(QPoint(x, y));
+            const bool visible =
+                box == QLatin1String("Picture1") ? shown.contains(x, y) : bannerPixelShows(QPoint(x, y));
             if (!visible)
-                QFAIL(qPrintable(QStringLiteral("%1: sign pixel out of sight at %2, %3")
-                                     .arg(file).arg(x).arg(y)));
+                QFAIL(qPrintable(QStringLiteral("%1: sign pixel out of sight at %2, %3").arg(file).arg(x).arg(y)));
         }
     }
     QVERIFY(signPixels > 500);
@@ -367,7 +366,7 @@ void tst_mainwindowpictures::sideStripCounts()
     QCOMPARE(arches.size(), 6);
     QList<int> rows;
     for (const QRect &a : arches) {
-        QVERIFY(a.height() > a.width() / 2);  // upright: an arch, not a bar
+        QVERIFY(a.height() > a.width() / 2); // upright: an arch, not a bar
         rows.append(a.top());
     }
     std::sort(rows.begin(), rows.end());
@@ -513,8 +512,7 @@ void tst_mainwindowpictures::iconImages()
     auto at = [&](int x, int y) { return y * size + x; };
     // A transparent ground: the corners are masked, and so is most of the
     // picture; masked pixels carry black so the mask alone shows through.
-    for (const QPoint &corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                 QPoint(size - 1, size - 1)})
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
         QVERIFY2(icon.masked[at(corner.x(), corner.y())],
                  qPrintable(QStringLiteral("corner %1, %2").arg(corner.x()).arg(corner.y())));
     int transparent = 0;

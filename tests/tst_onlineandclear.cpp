@@ -61,7 +61,8 @@ void clickTransform(Form2 &form)
 // A click into the name box past its text: the caret goes to the end.
 void clickIntoNameBox(Form2 &form)
 {
-    QTest::mouseClick(testsupport::Text1(form), Qt::LeftButton, {}, QPoint(testsupport::Text1(form)->width() - 4, testsupport::Text1(form)->height() / 2));
+    QTest::mouseClick(testsupport::Text1(form), Qt::LeftButton, {},
+                      QPoint(testsupport::Text1(form)->width() - 4, testsupport::Text1(form)->height() / 2));
 }
 
 // Chooses a mode as the user does: its shortcut key where the focus is, or
@@ -72,13 +73,14 @@ bool chooseMode(Form2 &form, bool online, bool byMouse)
         QTest::keyClick(focused(), Qt::Key(online ? Qt::Key_P : Qt::Key_B), Qt::ControlModifier);
         return true;
     }
-    return testsupport::chooseWithMouse(form, testsupport::menu(form, "Options"), online ? testsupport::action(form, "online") : testsupport::action(form, "B_pressed"));
+    return testsupport::chooseWithMouse(form, testsupport::menu(form, "Options"),
+                                        online ? testsupport::action(form, "online")
+                                               : testsupport::action(form, "B_pressed"));
 }
 
 // Pastes `before` (unless empty) and puts the caret at `caret` (-1: left at
 // the end); then forgets the messages so far and pastes or types `input`.
-void edit(testsupport::MessageRecorder &recorder, const QString &before, int caret, bool pasteIt,
-          const QString &input)
+void edit(testsupport::MessageRecorder &recorder, const QString &before, int caret, bool pasteIt, const QString &input)
 {
     if (!before.isEmpty())
         paste(before);
@@ -294,15 +296,15 @@ void tst_onlineandclear::placeholderOnline_data()
     QTest::newRow("pasted") << QString() << -1 << true << kPlaceholder << justTheMessage << 0;
     // The cut's nested run meets the placeholder; the run that cut then
     // selects the blank.
-    QTest::newRow("cut leaves it") << QString() << -1 << true << kPlaceholder + "1"
-                                   << QStringList{seenMessage(kNotALetter, kPlaceholder + "1"),
-                                                  seenMessage(kTypeSomething, " ")}
+    QTest::newRow("cut leaves it") << QString() << -1 << true
+                                   << kPlaceholder
+            + "1" << QStringList{seenMessage(kNotALetter, kPlaceholder + "1"), seenMessage(kTypeSomething, " ")}
                                    << 1;
-    QTest::newRow("two cuts leave it")
-        << QString() << -1 << true << kPlaceholder + "1?"
-        << QStringList{seenMessage(kNotALetter, kPlaceholder + "1?"), seenMessage(kNotALetter, kPlaceholder + "1"),
-                       seenMessage(kTypeSomething, " ")}
-        << 1;
+    QTest::newRow("two cuts leave it") << QString() << -1 << true << kPlaceholder + "1?"
+                                       << QStringList{seenMessage(kNotALetter, kPlaceholder + "1?"),
+                                                      seenMessage(kNotALetter, kPlaceholder + "1"),
+                                                      seenMessage(kTypeSomething, " ")}
+                                       << 1;
 }
 
 void tst_onlineandclear::placeholderOnline()
@@ -593,8 +595,8 @@ void tst_onlineandclear::veryLongTextOnline_data()
     QTest::newRow("40000 letters") << long40k << long40k << qsizetype(1);
     QTest::newRow("40000, the last refused") << long40k.left(39999) + "!" << long40k.left(39999) << qsizetype(3);
     // 39,990 cuts, each run then transcribing the 10 letters that are left.
-    QTest::newRow("40000, the 11th refused") << long40k.left(10) + "!" + long40k.left(39989) << long40k.left(10)
-                                             << qsizetype(39990 + 39960);
+    QTest::newRow("40000, the 11th refused")
+        << long40k.left(10) + "!" + long40k.left(39989) << long40k.left(10) << qsizetype(39990 + 39960);
 }
 
 void tst_onlineandclear::veryLongTextOnline()

@@ -134,18 +134,14 @@ void tst_signpictures::picture_data()
         bool filled;
     };
     const Row rows[] = {
-        {"a", 50, 4, 2, 43, 2, 47, true},   {"b", 50, 4, 3, 29, 1, 46, true},
-        {"c", 48, 4, 2, 45, 17, 28, true},  {"d", 50, 4, 3, 45, 19, 30, true},
-        {"e", 50, 24, 1, 48, 18, 33, true}, {"f", 50, 4, 1, 45, 16, 29, true},
-        {"g", 50, 4, 11, 34, 14, 34, true}, {"h", 50, 4, 14, 39, 12, 32, true},
-        {"i", 50, 4, 19, 26, 3, 45, true},  {"j", 50, 4, 4, 49, 2, 47, true},
-        {"k", 48, 4, 2, 46, 19, 30, true},  {"l", 50, 4, 4, 48, 12, 29, true},
-        {"m", 48, 4, 1, 43, 1, 47, true},   {"n", 50, 4, 4, 45, 22, 27, false},
-        {"o", 49, 4, 6, 36, 1, 46, true},   {"p", 50, 4, 16, 30, 16, 30, true},
-        {"q", 50, 4, 11, 31, 13, 32, true}, {"r", 50, 4, 9, 37, 19, 25, true},
-        {"s", 50, 4, 2, 46, 21, 26, true},  {"t", 50, 4, 15, 35, 16, 27, true},
-        {"u", 49, 4, 6, 36, 1, 46, true},   {"v", 50, 4, 1, 45, 16, 29, true},
-        {"w", 49, 4, 6, 36, 1, 46, true},   {"x", 48, 4, 2, 46, 15, 37, true},
+        {"a", 50, 4, 2, 43, 2, 47, true},   {"b", 50, 4, 3, 29, 1, 46, true},   {"c", 48, 4, 2, 45, 17, 28, true},
+        {"d", 50, 4, 3, 45, 19, 30, true},  {"e", 50, 24, 1, 48, 18, 33, true}, {"f", 50, 4, 1, 45, 16, 29, true},
+        {"g", 50, 4, 11, 34, 14, 34, true}, {"h", 50, 4, 14, 39, 12, 32, true}, {"i", 50, 4, 19, 26, 3, 45, true},
+        {"j", 50, 4, 4, 49, 2, 47, true},   {"k", 48, 4, 2, 46, 19, 30, true},  {"l", 50, 4, 4, 48, 12, 29, true},
+        {"m", 48, 4, 1, 43, 1, 47, true},   {"n", 50, 4, 4, 45, 22, 27, false}, {"o", 49, 4, 6, 36, 1, 46, true},
+        {"p", 50, 4, 16, 30, 16, 30, true}, {"q", 50, 4, 11, 31, 13, 32, true}, {"r", 50, 4, 9, 37, 19, 25, true},
+        {"s", 50, 4, 2, 46, 21, 26, true},  {"t", 50, 4, 15, 35, 16, 27, true}, {"u", 49, 4, 6, 36, 1, 46, true},
+        {"v", 50, 4, 1, 45, 16, 29, true},  {"w", 49, 4, 6, 36, 1, 46, true},   {"x", 48, 4, 2, 46, 15, 37, true},
         {"y", 50, 4, 14, 36, 3, 46, true},  {"z", 50, 4, 2, 46, 21, 26, true},
     };
     for (const Row &r : rows)
@@ -242,11 +238,16 @@ void tst_signpictures::sameSign_data()
     QTest::addColumn<int>("least");
     QTest::addColumn<int>("most");
 
-    QTest::newRow("f,v") << "f" << "v" << 0 << 0;
-    QTest::newRow("s,z") << "s" << "z" << 1 << 1;
-    QTest::newRow("u,w") << "u" << "w" << 10 << 10;
-    QTest::newRow("o,w") << "o" << "w" << 28 << 28;
-    QTest::newRow("o,u") << "o" << "u" << 10 << 28;
+    QTest::newRow("f,v") << "f"
+                         << "v" << 0 << 0;
+    QTest::newRow("s,z") << "s"
+                         << "z" << 1 << 1;
+    QTest::newRow("u,w") << "u"
+                         << "w" << 10 << 10;
+    QTest::newRow("o,w") << "o"
+                         << "w" << 28 << 28;
+    QTest::newRow("o,u") << "o"
+                         << "u" << 10 << 28;
 }
 
 // Letters that show one sign: the same picture format and palette, and
@@ -321,8 +322,7 @@ void tst_signpictures::basketDrawnAnew()
 
 void tst_signpictures::everyOtherSignItsOwn()
 {
-    const QString groups[] = {QStringLiteral("fv"), QStringLiteral("sz"), QStringLiteral("ouw"),
-                              QStringLiteral("ck")};
+    const QString groups[] = {QStringLiteral("fv"), QStringLiteral("sz"), QStringLiteral("ouw"), QStringLiteral("ck")};
     const auto sameGroup = [&](QChar p, QChar q) {
         for (const QString &g : groups)
             if (g.contains(p) && g.contains(q))

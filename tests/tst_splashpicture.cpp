@@ -88,7 +88,7 @@ void tst_splashpicture::fileFormat()
     QCOMPARE(b.height, kHeight);
     QCOMPARE(b.planes, 1);
     QCOMPARE(b.bits, 24);
-    QCOMPARE(b.compression, 0u);      // uncompressed
+    QCOMPARE(b.compression, 0u); // uncompressed
     const int stride = ((kWidth * 3) + 3) / 4 * 4;
     QCOMPARE(quint32(d.size()) - b.dataOffset, quint32(stride * kHeight));
 }
@@ -169,7 +169,9 @@ void tst_splashpicture::gradientRowByRow()
             if (inTitle || inNotice)
                 continue;
             QVERIFY2(rgb(m_picture, x, y) == c,
-                     qPrintable(QStringLiteral("%1,%2 is %3, the row %4").arg(x).arg(y)
+                     qPrintable(QStringLiteral("%1,%2 is %3, the row %4")
+                                    .arg(x)
+                                    .arg(y)
                                     .arg(colourText(rgb(m_picture, x, y)), colourText(c))));
         }
     }
@@ -214,8 +216,10 @@ void tst_splashpicture::title()
     QVERIFY2(strokes * 5 < area, qPrintable(QStringLiteral("%1 of %2").arg(strokes).arg(area)));
     QVERIFY2(gradient * 3 > area, qPrintable(QStringLiteral("%1 of %2").arg(gradient).arg(area)));
     // It fills its area.
-    QVERIFY2(ink.left() <= 108 && ink.right() >= 296, qPrintable(QStringLiteral("%1..%2").arg(ink.left()).arg(ink.right())));
-    QVERIFY2(ink.top() <= 80 && ink.bottom() >= 136, qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY2(ink.left() <= 108 && ink.right() >= 296,
+             qPrintable(QStringLiteral("%1..%2").arg(ink.left()).arg(ink.right())));
+    QVERIFY2(ink.top() <= 80 && ink.bottom() >= 136,
+             qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
 }
 
 void tst_splashpicture::notice()
@@ -307,9 +311,7 @@ void tst_splashpicture::swordfish()
             leftmost = qMin(leftmost, x);
             rightmost = qMax(rightmost, x);
             switch (c & 0xffffff) {
-            case 0x000000:
-                ++black;
-                break;
+            case 0x000000: ++black; break;
             case 0x808080:
                 ++dark;
                 darkRows += y;
@@ -318,11 +320,8 @@ void tst_splashpicture::swordfish()
                 ++light;
                 lightRows += y;
                 break;
-            case 0xff0000:
-                ++red;
-                break;
-            default:
-                QFAIL(qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(colourText(c))));
+            case 0xff0000: ++red; break;
+            default: QFAIL(qPrintable(QStringLiteral("%1,%2 is %3").arg(x).arg(y).arg(colourText(c))));
             }
         }
     }

@@ -47,14 +47,16 @@ QString splashFaceDifference(const QImage &face, QRgb text)
         for (int x = 0; x < 387; ++x) {
             QRgb want;
             if (x == 0)
-                want = lineGrey;                // Line1, over the whole height
+                want = lineGrey; // Line1, over the whole height
             else if (x == 386 || y == 157)
-                want = text & 0xffffff;         // Line3, Line2
+                want = text & 0xffffff; // Line3, Line2
             else
                 want = picture.pixel(x, y) & 0xffffff;
             if (rgb(face, x, y) != want)
                 return QStringLiteral("pixel %1,%2 is %3, not %4")
-                    .arg(x).arg(y).arg(colourText(rgb(face, x, y)), colourText(want));
+                    .arg(x)
+                    .arg(y)
+                    .arg(colourText(rgb(face, x, y)), colourText(want));
         }
     }
     return QString();

@@ -196,8 +196,8 @@ void tst_transform::gridShowsTheSignPictures()
         const QImage picture = form->signBox(e.sign)->picture().toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint origin = form->letter(e.cell)->geometry().topLeft();
         // Where the right neighbour lies over the cell, the neighbour shows.
-        const int visibleWidth = qMin(picture.width(),
-                                      e.cell % 10 ? form->letter(e.cell + 1)->x() - origin.x() : picture.width());
+        const int visibleWidth =
+            qMin(picture.width(), e.cell % 10 ? form->letter(e.cell + 1)->x() - origin.x() : picture.width());
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < visibleWidth; ++x)
                 QCOMPARE(shot.pixel(origin + QPoint(x, y)), picture.pixel(x, y));

@@ -111,9 +111,9 @@ QList<Resource> readResources(const QByteArray &d, QString &error)
 struct VersionNode
 {
     QString key;
-    quint16 type = 0;       // 1 text, 0 binary
-    QByteArray value;       // binary value
-    QString text;           // text value, without its terminator
+    quint16 type = 0; // 1 text, 0 binary
+    QByteArray value; // binary value
+    QString text;     // text value, without its terminator
     QList<VersionNode> children;
 };
 
@@ -194,8 +194,9 @@ void tst_versionresource::initTestCase()
 {
     QFile file(kResourceFile);
     QVERIFY2(file.open(QIODevice::ReadOnly),
-             qPrintable(kResourceFile + QStringLiteral(" is missing: the build compiles it with "
-                                                       "i686-w64-mingw32-windres (binutils-mingw-w64-i686)")));
+             qPrintable(kResourceFile
+                        + QStringLiteral(" is missing: the build compiles it with "
+                                         "i686-w64-mingw32-windres (binutils-mingw-w64-i686)")));
     QString error;
     m_resources = readResources(file.readAll(), error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -227,17 +228,17 @@ void tst_versionresource::fixedPart()
     QCOMPARE(m_version.type, quint16(0));
     const QByteArray &f = m_version.value;
     QCOMPARE(f.size(), 52);
-    QCOMPARE(u32(f, 0), 0xFEEF04BDu);   // signature
-    QCOMPARE(u32(f, 4), 0x00010000u);   // structure version
-    QCOMPARE(u32(f, 8), 0x00010000u);   // file version 1.0 …
-    QCOMPARE(u32(f, 12), 0x00000000u);  // … .0.0
-    QCOMPARE(u32(f, 16), 0x00010000u);  // product version 1.0 …
-    QCOMPARE(u32(f, 20), 0x00000000u);  // … .0.0
-    QCOMPARE(u32(f, 28), 0u);           // no file flags
-    QCOMPARE(u32(f, 32), 0x00000004u);  // 32-bit Windows
-    QCOMPARE(u32(f, 36), 0x00000001u);  // an application
-    QCOMPARE(u32(f, 40), 0u);           // subtype
-    QCOMPARE(u32(f, 44), 0u);           // no file date
+    QCOMPARE(u32(f, 0), 0xFEEF04BDu);  // signature
+    QCOMPARE(u32(f, 4), 0x00010000u);  // structure version
+    QCOMPARE(u32(f, 8), 0x00010000u);  // file version 1.0 …
+    QCOMPARE(u32(f, 12), 0x00000000u); // … .0.0
+    QCOMPARE(u32(f, 16), 0x00010000u); // product version 1.0 …
+    QCOMPARE(u32(f, 20), 0x00000000u); // … .0.0
+    QCOMPARE(u32(f, 28), 0u);          // no file flags
+    QCOMPARE(u32(f, 32), 0x00000004u); // 32-bit Windows
+    QCOMPARE(u32(f, 36), 0x00000001u); // an application
+    QCOMPARE(u32(f, 40), 0u);          // subtype
+    QCOMPARE(u32(f, 44), 0u);          // no file date
     QCOMPARE(u32(f, 48), 0u);
 }
 

@@ -191,8 +191,8 @@ bool write16ColourIcon(const QString &path, const QList<QImage> &images)
         out.append(char(images[i].height() & 0xff));
         out.append(char(16)); // colours
         out.append(char(0));
-        put16(out, 1);  // planes
-        put16(out, 4);  // bits per pixel
+        put16(out, 1); // planes
+        put16(out, 4); // bits per pixel
         put32(out, quint32(data[i].size()));
         put32(out, offset);
         offset += quint32(data[i].size());

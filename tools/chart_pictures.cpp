@@ -324,8 +324,8 @@ void addGrain(QImage &image, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb c = image.pixel(x, y);
             const int d = int(grain.bounded(9)) - 4;
-            image.setPixel(x, y, qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255),
-                                      qBound(0, qBlue(c) + d, 255)));
+            image.setPixel(
+                x, y, qRgb(qBound(0, qRed(c) + d, 255), qBound(0, qGreen(c) + d, 255), qBound(0, qBlue(c) + d, 255)));
         }
     }
 }
@@ -546,10 +546,9 @@ QImage speechBubble()
 bool drawChart(const QString &dir)
 {
     const bool chart = write24BitBmp(dir + QStringLiteral("/numerals.bmp"), numeralsChart());
-    const bool torch = write16ColourIcon(dir + QStringLiteral("/icons/blowtorch.ico"),
-                                         {blowtorch(), smallBlowtorch()});
-    const bool bubble = write16ColourIcon(dir + QStringLiteral("/icons/speech-bubble.ico"),
-                                          {speechBubble(), smallSpeechBubble()});
+    const bool torch = write16ColourIcon(dir + QStringLiteral("/icons/blowtorch.ico"), {blowtorch(), smallBlowtorch()});
+    const bool bubble =
+        write16ColourIcon(dir + QStringLiteral("/icons/speech-bubble.ico"), {speechBubble(), smallSpeechBubble()});
     return chart && torch && bubble;
 }
 

@@ -122,8 +122,8 @@ QImage firecracker()
             if (!inside(x, y, &u, &v))
                 continue;
             qreal nu, nv;
-            const bool edge = !inside(x - 1, y, &nu, &nv) || !inside(x + 1, y, &nu, &nv)
-                || !inside(x, y - 1, &nu, &nv) || !inside(x, y + 1, &nu, &nv);
+            const bool edge = !inside(x - 1, y, &nu, &nv) || !inside(x + 1, y, &nu, &nv) || !inside(x, y - 1, &nu, &nv)
+                || !inside(x, y + 1, &nu, &nv);
             // Shaded along the lower side, a glint along the upper one.
             const bool shaded = v < -radius + 2.3;
             QColor c = shaded ? DarkRed : Red;
@@ -204,8 +204,8 @@ bool drawMainWindow(const QString &dir)
 {
     const bool strip = write24BitBmp(dir + QStringLiteral("/side-strip.bmp"), sideStrip());
     const bool band = write24BitBmp(dir + QStringLiteral("/banner.bmp"), banner());
-    const bool icon = write16ColourIcon(dir + QStringLiteral("/icons/firecracker.ico"),
-                                        {firecracker(), smallFirecracker()});
+    const bool icon =
+        write16ColourIcon(dir + QStringLiteral("/icons/firecracker.ico"), {firecracker(), smallFirecracker()});
     return strip && band && icon;
 }
 

@@ -35,7 +35,10 @@ const QColor kOutline(70, 40, 16);
 class Lines
 {
 public:
-    explicit Lines(qreal pixel) : m_pixel(pixel) {}
+    explicit Lines(qreal pixel)
+        : m_pixel(pixel)
+    {
+    }
     qreal width(qreal own, qreal pixels) const { return qMax(own, pixels * m_pixel); }
 
 private:

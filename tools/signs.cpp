@@ -64,7 +64,8 @@ struct SignSize
     Box box;
 };
 
-// clang-format off: the tables and the drawings' points stand as drawn.
+// The tables and the drawings' points stand as drawn.
+// clang-format off
 const SignSize kSizes[] = {
     {'a', 50, {2, 43, 2, 47}},   {'b', 50, {3, 29, 1, 46}},   {'c', 48, {2, 45, 17, 28}},
     {'d', 50, {3, 45, 19, 30}},  {'e', 50, {1, 48, 18, 33}},  {'f', 50, {1, 45, 16, 29}},
@@ -680,9 +681,8 @@ bool coversBox(const QImage &image, const Box &box)
             }
     const bool ok = left == box.left && right == box.right && top == box.top && bottom == box.bottom;
     if (!ok)
-        QTextStream(stderr) << "  drawn within " << left << "-" << right << " x " << top << "-" << bottom
-                            << ", wanted " << box.left << "-" << box.right << " x " << box.top << "-"
-                            << box.bottom << "\n";
+        QTextStream(stderr) << "  drawn within " << left << "-" << right << " x " << top << "-" << bottom << ", wanted "
+                            << box.left << "-" << box.right << " x " << box.top << "-" << box.bottom << "\n";
     return ok;
 }
 
@@ -700,11 +700,31 @@ bool drawSigns(const QString &dir)
     z.plot(10, 24, kFill); // the one pixel by which the two bolts differ
     const Sign viper = drawF();
     const Entry entries[] = {
-        {'a', drawA()}, {'b', drawB()}, {'c', drawC()}, {'d', drawD()}, {'e', drawE()},
-        {'f', viper}, {'g', drawG()}, {'h', drawH()}, {'i', drawI()}, {'j', drawJ()},
-        {'k', drawK()}, {'l', drawL()}, {'m', drawM()}, {'n', drawN()}, {'o', drawChick('o', 28)},
-        {'p', drawP()}, {'q', drawQ()}, {'r', drawR()}, {'s', s}, {'t', drawT()},
-        {'u', drawChick('u', 10)}, {'v', viper}, {'w', drawChick('w', 0)}, {'x', drawX()}, {'y', drawY()},
+        {'a', drawA()},
+        {'b', drawB()},
+        {'c', drawC()},
+        {'d', drawD()},
+        {'e', drawE()},
+        {'f', viper},
+        {'g', drawG()},
+        {'h', drawH()},
+        {'i', drawI()},
+        {'j', drawJ()},
+        {'k', drawK()},
+        {'l', drawL()},
+        {'m', drawM()},
+        {'n', drawN()},
+        {'o', drawChick('o', 28)},
+        {'p', drawP()},
+        {'q', drawQ()},
+        {'r', drawR()},
+        {'s', s},
+        {'t', drawT()},
+        {'u', drawChick('u', 10)},
+        {'v', viper},
+        {'w', drawChick('w', 0)},
+        {'x', drawX()},
+        {'y', drawY()},
         {'z', z},
     };
     bool ok = true;

@@ -221,8 +221,7 @@ void drawTitle(QImage &picture)
     // Fit the strokes to the area, leaving room for the shadow below and
     // to the right.
     const QRectF bounds = glyphs.boundingRect();
-    const QRectF target(kTitleArea.left() + 1, kTitleArea.top() + 1, kTitleArea.width() - 6,
-                        kTitleArea.height() - 6);
+    const QRectF target(kTitleArea.left() + 1, kTitleArea.top() + 1, kTitleArea.width() - 6, kTitleArea.height() - 6);
     QTransform fit;
     fit.translate(target.left(), target.top());
     fit.scale(target.width() / bounds.width(), target.height() / bounds.height());
@@ -322,7 +321,8 @@ QImage splashPicture()
 // pixel for each size.
 QImage swordfish(int size)
 {
-    // clang-format off: the grids stand as the pixels do.
+    // The grids stand as the pixels do.
+    // clang-format off
     const QVector<const char *> large = {
         "................................",
         "................................",

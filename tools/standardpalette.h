@@ -31,10 +31,9 @@ inline QVector<QRgb> standardPalette16()
 {
     using namespace standard;
     return {
-        Black.rgb(), DarkRed.rgb(), DarkGreen.rgb(), Olive.rgb(),
-        DarkBlue.rgb(), Purple.rgb(), Teal.rgb(), LightGrey.rgb(),
-        DarkGrey.rgb(), Red.rgb(), Green.rgb(), Yellow.rgb(),
-        Blue.rgb(), Magenta.rgb(), Cyan.rgb(), White.rgb(),
+        Black.rgb(), DarkRed.rgb(),   DarkGreen.rgb(), Olive.rgb(), DarkBlue.rgb(), Purple.rgb(),
+        Teal.rgb(),  LightGrey.rgb(), DarkGrey.rgb(),  Red.rgb(),   Green.rgb(),    Yellow.rgb(),
+        Blue.rgb(),  Magenta.rgb(),   Cyan.rgb(),      White.rgb(),
     };
 }
 

@@ -30,13 +30,12 @@ const QStringList &letterKeys()
 {
     // Literals: a key list takes them without counting references.
     static const QStringList keys = {
-        QStringLiteral("space"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
-        QStringLiteral("d"),     QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"),
-        QStringLiteral("h"),     QStringLiteral("i"), QStringLiteral("j"), QStringLiteral("k"),
-        QStringLiteral("l"),     QStringLiteral("m"), QStringLiteral("n"), QStringLiteral("o"),
-        QStringLiteral("p"),     QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("s"),
-        QStringLiteral("t"),     QStringLiteral("u"), QStringLiteral("v"), QStringLiteral("w"),
-        QStringLiteral("x"),     QStringLiteral("y"), QStringLiteral("z"),
+        QStringLiteral("space"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+        QStringLiteral("e"),     QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("i"),
+        QStringLiteral("j"),     QStringLiteral("k"), QStringLiteral("l"), QStringLiteral("m"), QStringLiteral("n"),
+        QStringLiteral("o"),     QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("s"),
+        QStringLiteral("t"),     QStringLiteral("u"), QStringLiteral("v"), QStringLiteral("w"), QStringLiteral("x"),
+        QStringLiteral("y"),     QStringLiteral("z"),
     };
     return keys;
 }

@@ -46,8 +46,9 @@ QFont buttonFont()
 } // namespace
 
 Form2::Form2(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QString::fromLatin1(form2layout::kCaption));
@@ -140,8 +141,7 @@ void Form2::createControls()
     for (std::size_t i = 0; i < Shapes.size(); ++i) {
         const form2layout::ShapePlace &s = form2layout::shapes()[i];
         auto *shape = new platform::Shape(m_client);
-        shape->setKind(s.rounded ? platform::Shape::Kind::RoundedRectangle
-                                 : platform::Shape::Kind::Rectangle);
+        shape->setKind(s.rounded ? platform::Shape::Kind::RoundedRectangle : platform::Shape::Kind::Rectangle);
         shape->setFillColor(s.fill);
         if (s.ownBorder)
             shape->setBorderColor(s.fill);
@@ -204,8 +204,8 @@ void Form2::createMenus()
     Options = menuBar()->addMenu(QStringLiteral("&Options"));
     Options->setObjectName(QStringLiteral("Options"));
     online = action(Options, "online", QStringLiteral("Online transformation"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    B_pressed = action(Options, "B_pressed", QStringLiteral("On demand transformation"),
-                       QKeySequence(Qt::CTRL | Qt::Key_B));
+    B_pressed =
+        action(Options, "B_pressed", QStringLiteral("On demand transformation"), QKeySequence(Qt::CTRL | Qt::Key_B));
     About = menuBar()->addAction(QStringLiteral("&About"));
     About->setObjectName(QStringLiteral("About"));
 }

@@ -98,19 +98,19 @@ private:
     void tell(const QString &message);
 
     // The window state, shared by the handlers.
-    QString data_to_be_translated;    // the name being shown
+    QString data_to_be_translated;      // the name being shown
     qint16 transleted_field_length = 0; // its length
-    qint16 counter = 0;               // the loop counter of every cell loop
-    qint16 onlineflage = 0;           // -1 online mode, 0 on-demand mode
+    qint16 counter = 0;                 // the loop counter of every cell loop
+    qint16 onlineflage = 0;             // -1 online mode, 0 on-demand mode
 
     // The controls, named as in the layout.
-    platform::PictureBox *Picture1 = nullptr; // the side strip
-    platform::PictureBox *Picture2 = nullptr; // the banner
-    platform::PictureBox *Picture3 = nullptr; // the cover panel over the grid
-    platform::TextBox *Text1 = nullptr;       // the name box
-    QPushButton *Command1 = nullptr;          // "Transform"
-    QPushButton *Command2 = nullptr;          // "Clear"
-    QScrollBar *VScroll1 = nullptr;           // never shown
+    platform::PictureBox *Picture1 = nullptr;                         // the side strip
+    platform::PictureBox *Picture2 = nullptr;                         // the banner
+    platform::PictureBox *Picture3 = nullptr;                         // the cover panel over the grid
+    platform::TextBox *Text1 = nullptr;                               // the name box
+    QPushButton *Command1 = nullptr;                                  // "Transform"
+    QPushButton *Command2 = nullptr;                                  // "Clear"
+    QScrollBar *VScroll1 = nullptr;                                   // never shown
     std::array<platform::Shape *, form2layout::kShapeCount> Shapes{}; // Shape1 to Shape6, the bars
 
     QMenu *File = nullptr;
@@ -123,9 +123,9 @@ private:
     QAction *About = nullptr;     // opens the About box
 
     QWidget *m_client = nullptr;
-    QVector<platform::PictureBox *> m_cells;      // the cells letter(1) to letter(100); index 0 unused
-    QVector<platform::PictureBox *> m_signBoxes;  // in the order of alphabet::letterKeys()
-    QVector<QPixmap> m_signPictures;              // theirs, shared
+    QVector<platform::PictureBox *> m_cells;     // the cells letter(1) to letter(100); index 0 unused
+    QVector<platform::PictureBox *> m_signBoxes; // in the order of alphabet::letterKeys()
+    QVector<QPixmap> m_signPictures;             // theirs, shared
     // The sign each cell is to show next, by its place in m_signBoxes.
     static constexpr qint8 kNoChange = -1;
     static constexpr qint8 kSpaceSign = 0;

@@ -55,7 +55,8 @@ const QVector<Control> &controls()
     return list;
 }
 
-// clang-format off: one control a line, as the layout lists them.
+// One control a line, as the layout lists them.
+// clang-format off
 const QVector<Control> &signBoxes()
 {
     static const QVector<Control> list = {

@@ -16,8 +16,9 @@ constexpr int kTop = 1020;
 } // namespace
 
 Form3::Form3(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , m_picture(QStringLiteral(":/numerals.bmp"))
 {
     Ui::Form3 ui;

@@ -32,17 +32,17 @@ void setWhite(QWidget *widget)
 QString caption()
 {
     const auto blanks = [](int n) { return QString(n, QLatin1Char(' ')); };
-    return blanks(9) + QStringLiteral("Vardek Tra Version 1.0")
-         + blanks(33) + QStringLiteral("Vardek Studio Name Transcriptions")
-         + blanks(30) + QStringLiteral("www.vardek.example.org")
-         + blanks(75) + QStringLiteral("(c) Vardek Studio, info@vardek.example.org");
+    return blanks(9) + QStringLiteral("Vardek Tra Version 1.0") + blanks(33)
+        + QStringLiteral("Vardek Studio Name Transcriptions") + blanks(30) + QStringLiteral("www.vardek.example.org")
+        + blanks(75) + QStringLiteral("(c) Vardek Studio, info@vardek.example.org");
 }
 
 } // namespace
 
 Form4::Form4(QWidget *owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     Ui::Form4 ui;
     ui.setupUi(this);
