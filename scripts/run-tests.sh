@@ -1,13 +1,16 @@
 #!/bin/sh
 # Installs what is needed, builds everything and runs every test suite:
 # once in an optimised build, once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer, leaks included. The benchmark program is
-# built, not run.
+# UndefinedBehaviorSanitizer, leaks included, after a check of the code's
+# layout. The benchmark program is built, not run.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 sh "$here/scripts/install-packages.sh" --tests
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# The code stands as .clang-format lays it out.
+sh "$here/scripts/check-format.sh"
 
 cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build/test" -j "$jobs"
