@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <array>
@@ -89,8 +90,14 @@ private:
     void Exit_Click();
 
     void blankAllCells();
-    void keyPass(QVector<QString> &keys);
-    void picturePass(const QVector<QString> &keys);
+    // The key lists' sizes are the two handlers' own, and both reach past
+    // the last cell, so every shown position has its key; element 0 is
+    // unused. A key list lives on the stack for the one run of its handler.
+    static constexpr int kTransformKeys = 121;
+    static constexpr int kOnlineKeys = 201;
+    using KeyList = QVarLengthArray<QString, kOnlineKeys>;
+    void keyPass(KeyList &keys);
+    void picturePass(const KeyList &keys);
     char32_t characterAtCounter() const;
     qint16 lastPosition() const;
     void onlineRun();

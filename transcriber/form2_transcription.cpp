@@ -18,10 +18,6 @@ const QString kTooLong = QStringLiteral("SORRY, YOUR NAME MUST NOT EXCEED 40 CHA
 const QString kNotALetter = QStringLiteral("sorry, your letters must be from a-z");
 
 constexpr int kLongestName = 40;
-// The key lists' sizes are the two handlers' own, and both reach past the
-// last cell, so every shown position has its key; element 0 is unused.
-constexpr int kTransformKeys = 121;
-constexpr int kOnlineKeys = 201;
 
 // The name's length as the window keeps it: a 16-bit count, which a name of
 // more than 32767 characters fills to the top.
@@ -80,7 +76,7 @@ char32_t Form2::characterAtCounter() const
     return alphabet::lowerCase(char32_t(data_to_be_translated[counter - 1].unicode()));
 }
 
-void Form2::keyPass(QVector<QString> &keys)
+void Form2::keyPass(KeyList &keys)
 {
     const QStringList &names = alphabet::letterKeys();
     QString *key = keys.data();
@@ -97,7 +93,7 @@ void Form2::keyPass(QVector<QString> &keys)
     }
 }
 
-void Form2::picturePass(const QVector<QString> &keys)
+void Form2::picturePass(const KeyList &keys)
 {
     for (counter = 1; counter <= lastPosition(); counter++) {
         if (!alphabet::isValidCharacter(characterAtCounter()))
@@ -110,7 +106,7 @@ void Form2::picturePass(const QVector<QString> &keys)
 
 void Form2::Command1_Click()
 {
-    QVector<QString> keys(kTransformKeys);
+    KeyList keys(kTransformKeys);
     blankAllCells();
     data_to_be_translated = Text1->text();
     transleted_field_length = lengthOf(data_to_be_translated);
@@ -198,14 +194,14 @@ void Form2::onlineRun()
     blankAllCells();
     data_to_be_translated = text;
     transleted_field_length = lengthOf(data_to_be_translated);
-    if (Text1->text() == kPlaceholder) {
+    if (text == kPlaceholder) {
         showCells();
         Text1->setText(QStringLiteral(" "));
         tell(kTypeSomething);
         return;
     }
     Picture3->hide();
-    QVector<QString> keys(kOnlineKeys);
+    KeyList keys(kOnlineKeys);
     keyPass(keys);
     picturePass(keys);
     showCells();
