@@ -59,7 +59,10 @@ void Form1::Form_Load()
     delay(period);
 
     // Hidden, not closed: the window stays loaded for the rest of the run.
+    // Nothing shows it again, so what the window system keeps for drawing it
+    // is given back now.
     hide();
+    destroy();
 
     auto *form2 = new Form2;
     form2->show();

@@ -114,13 +114,18 @@ void Form2::createControls()
 
     // The cells show the system's window colour around their pictures, and
     // each starts with a blank picture of its own.
+    // Each of those is a picture of its own over the same read-only pixels,
+    // decoded once for the run: 100 copies of the bytes would show nothing
+    // more.
     const QColor cellColor = m_client->palette().color(QPalette::Base);
-    const QPixmap blank(QStringLiteral(":/signs/space.bmp"));
+    static const QImage blank =
+        QImage(QStringLiteral(":/signs/space.bmp")).convertToFormat(QPixmap(1, 1).toImage().format());
     m_cells.resize(form2layout::kCellCount + 1);
     for (int i = 1; i <= form2layout::kCellCount; ++i) {
         auto *cell = new PictureBox(m_client);
         cell->setBackColor(cellColor);
-        cell->setPicture(blank.copy());
+        cell->setPicture(QPixmap::fromImage(
+            QImage(blank.constBits(), blank.width(), blank.height(), blank.bytesPerLine(), blank.format())));
         place(cell, form2layout::cellName(i), form2layout::cellPlace(i), i <= form2layout::kVisibleCells);
         m_cells[i] = cell;
     }
