@@ -15,9 +15,11 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
-    if (picture.cacheKey() == m_picture.cacheKey())
+    const qint64 key = picture.cacheKey();
+    if (key == m_pictureKey)
         return;
     m_picture = picture;
+    m_pictureKey = key;
     // Only the box changes: nothing around it moves or resizes.
     update();
 }

@@ -30,6 +30,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    qint64 m_pictureKey = 0; // its cache key, asked once
 };
 
 } // namespace platform

@@ -141,7 +141,8 @@ void Form2::createControls()
         m_signBoxes.append(signs.value(key));
         m_signPictures.append(m_signBoxes.back()->picture());
     }
-    m_nextSign.fill(kNoChange);
+    m_shownSign.fill(kOwnPicture);
+    m_nextSign.fill(kOwnPicture);
 
     for (std::size_t i = 0; i < Shapes.size(); ++i) {
         const form2layout::ShapePlace &s = form2layout::shapes()[i];

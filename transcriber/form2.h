@@ -98,8 +98,8 @@ private:
     using KeyList = QVarLengthArray<QString, kOnlineKeys>;
     void keyPass(KeyList &keys);
     void picturePass(const KeyList &keys);
-    char32_t characterAtCounter() const;
-    qint16 lastPosition() const;
+    inline char32_t characterAtCounter() const;
+    inline qint16 lastPosition() const;
     void onlineRun();
     void showCells();
     void tell(const QString &message);
@@ -133,9 +133,11 @@ private:
     QVector<platform::PictureBox *> m_cells;     // the cells letter(1) to letter(100); index 0 unused
     QVector<platform::PictureBox *> m_signBoxes; // in the order of alphabet::letterKeys()
     QVector<QPixmap> m_signPictures;             // theirs, shared
-    // The sign each cell is to show next, by its place in m_signBoxes.
-    static constexpr qint8 kNoChange = -1;
+    // The sign each cell shows, and the one it is to show next, by its
+    // place in m_signBoxes; at load each cell shows a picture of its own.
+    static constexpr qint8 kOwnPicture = -1;
     static constexpr qint8 kSpaceSign = 0;
+    std::array<qint8, form2layout::kCellCount + 1> m_shownSign;
     std::array<qint8, form2layout::kCellCount + 1> m_nextSign;
     // The grid shows the online run of data_to_be_translated.
     bool m_gridShowsOnlineRun = false;

@@ -52,10 +52,10 @@ void Form2::blankAllCells()
 void Form2::showCells()
 {
     for (int i = 1; i <= form2layout::kCellCount; ++i) {
-        if (m_nextSign[i] == kNoChange)
+        if (m_nextSign[i] == m_shownSign[i])
             continue;
-        m_cells[i]->setPicture(m_signPictures[m_nextSign[i]]);
-        m_nextSign[i] = kNoChange;
+        m_shownSign[i] = m_nextSign[i];
+        m_cells[i]->setPicture(m_signPictures[m_shownSign[i]]);
     }
 }
 
@@ -65,13 +65,13 @@ void Form2::tell(const QString &message)
     platform::messageBox(this, message);
 }
 
-qint16 Form2::lastPosition() const
+inline qint16 Form2::lastPosition() const
 {
     // Beyond the last cell nothing can be shown.
     return std::min<qint16>(transleted_field_length, form2layout::kCellCount);
 }
 
-char32_t Form2::characterAtCounter() const
+inline char32_t Form2::characterAtCounter() const
 {
     return alphabet::lowerCase(char32_t(data_to_be_translated[counter - 1].unicode()));
 }
