@@ -40,6 +40,9 @@ QFont buttonFont()
     QFont font(QStringLiteral("Script"), 18);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::Cursive);
+    // "Transform" and "Clear" need no glyph of another font: matching the
+    // fallbacks would only cost the start time.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
