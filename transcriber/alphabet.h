@@ -21,14 +21,12 @@ constexpr char32_t lowerCase(char32_t c)
 QString lowerCase(const QString &text);
 
 // The code of a character in code page 1252; a character that code page
-// cannot hold gets 63, the code of "?". For a text, the code of its first
-// character (0 for the empty text).
+// cannot hold gets 63, the code of "?".
 constexpr int characterCode(char32_t c)
 {
     // Code page 1252 agrees with Unicode below 128 and from 160 to 255.
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? int(c) : '?';
 }
-inline int characterCode(const QString &text);
 
 // Code 32, or 97 to 122: the blank and the letters a to z.
 constexpr bool isValidCode(int code)
@@ -61,6 +59,7 @@ qsizetype characterCount(QStringView text);
 // The units of the text's last character (0 for the empty text).
 qsizetype lastCharacterUnits(QStringView text);
 
+// The code of the text's first character (0 for the empty text).
 inline int characterCode(const QString &text)
 {
     return text.isEmpty() ? 0 : characterCode(characterAt(text, 0).code);

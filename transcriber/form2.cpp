@@ -116,10 +116,9 @@ void Form2::createControls()
     placeControl(Picture2, form2layout::kPicture2);
 
     // The cells show the system's window colour around their pictures, and
-    // each starts with a blank picture of its own.
-    // Each of those is a picture of its own over the same read-only pixels,
-    // decoded once for the run: 100 copies of the bytes would show nothing
-    // more.
+    // each starts with a blank picture of its own: its own picture over the
+    // same read-only pixels, decoded once for the run, since 100 copies of
+    // the bytes would show nothing more.
     const QColor cellColor = m_client->palette().color(QPalette::Base);
     static const QImage blank =
         QImage(QStringLiteral(":/signs/space.bmp")).convertToFormat(QPixmap(1, 1).toImage().format());

@@ -98,8 +98,8 @@ private:
     using KeyList = QVarLengthArray<QString, kOnlineKeys>;
     void keyPass(KeyList &keys);
     void picturePass(const KeyList &keys);
-    inline char32_t characterAtCounter() const;
-    inline qint16 lastPosition() const;
+    char32_t characterAtCounter() const;
+    qint16 lastPosition() const;
     void onlineRun();
     void showCells();
     void tell(const QString &message);

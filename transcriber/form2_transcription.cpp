@@ -130,9 +130,9 @@ void Form2::Text1_Change()
         return;
 
     // A character is one code point, wherever the check counts, reads or
-    // cuts: an emoji is one character, never half of one.
-    // Only this check's own cuts change the text while it runs, and they
-    // shorten it from the end: the text is read once.
+    // cuts: an emoji is one character, never half of one. Only this check's
+    // own cuts change the text while it runs, and they shorten it from the
+    // end, so the text is read once.
     const QString text = Text1->text();
     qsizetype length = alphabet::characterCount(text);
     if (length > kLongestName)
@@ -184,8 +184,8 @@ void Form2::onlineRun()
     if (onlineflage != -1)
         return;
     Command1->setEnabled(false);
-    // Run again over the text the grid shows already (the runs of a long
-    // paste's cuts), it would give the same grid.
+    // Over the text whose online run the grid shows already (as after each
+    // cut of a long paste), a run would only give the same grid again.
     const QString text = Text1->text();
     if (m_gridShowsOnlineRun && text == data_to_be_translated) {
         Picture3->hide();
